@@ -29,18 +29,54 @@ std::vector<std::string> WrapChatLine(const std::string& text, int width,
   return lines;
 }
 
-std::vector<std::string> WrapChatRows(const std::string& text, int width)
+namespace
+{
+constexpr const char* kCutMark = "...";
+
+// The normal font's measure, or null when the fonts are not loaded.
+std::function<int(const std::string&)> NormalFontMeasure()
 {
   SmartPtr<CKelFonts> fonts = CKelFonts::Get();
   const CFont* font = fonts ? fonts->GetNormal().GetFont() : nullptr;
   if (font == nullptr)
-    return {text};
-  const auto measure = [font](const std::string& piece)
+    return nullptr;
+  return [font, fonts](const std::string& piece)
   {
     SIZE size{0, 0};
     font->MeasureString(size, piece.c_str(), -1);
     return static_cast<int>(size.cx);
   };
+}
+}
+
+std::string FitNameAndMark(const std::string& name, const std::string& mark, int width,
+                           const std::function<int(const std::string&)>& measure)
+{
+  if (measure(name + mark) <= width)
+    return name + mark;
+  std::string kept = name;
+  while (!kept.empty())
+  {
+    kept.pop_back();
+    const std::size_t end = kept.find_last_not_of(' ');
+    kept.resize(end == std::string::npos ? 0 : end + 1);
+    if (!kept.empty() && measure(kept + kCutMark + mark) <= width)
+      return kept + kCutMark + mark;
+  }
+  return mark;
+}
+
+std::string FitNameAndMarkRow(const std::string& name, const std::string& mark, int width)
+{
+  const std::function<int(const std::string&)> measure = NormalFontMeasure();
+  return measure ? FitNameAndMark(name, mark, width, measure) : name + mark;
+}
+
+std::vector<std::string> WrapChatRows(const std::string& text, int width)
+{
+  const std::function<int(const std::string&)> measure = NormalFontMeasure();
+  if (!measure)
+    return {text};
   std::vector<std::string> rows = WrapChatLine(text, width, measure);
   if (rows.empty())
     rows.push_back(text);

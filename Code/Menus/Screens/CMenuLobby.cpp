@@ -403,7 +403,8 @@ bool CMenuLobby::OnInfo(const CMenusAnsInfoMsg* answer, std::uint32_t)
         levels->SetSelected(i);
         levels->Invalidate();
       }
-  SetText("TXT_CURTURN", std::to_string(answer->GetTurn()));
+  m_turn = answer->GetTurn();
+  SetText("TXT_CURTURN", std::to_string(m_turn));
   const struct
   {
     const char* name;

@@ -73,6 +73,9 @@ public:
   int GetLordIndex() const { return m_lordIndex; }
   int GetPortraitIndex() const { return m_portraitIndex; }
   bool IsStartAllowed() const { return m_startAllowed; }
+  // The game's turn is still 0: a loaded game starts with its saved banks,
+  // not with the start gold and mana.
+  bool IsNewGame() const { return m_turn == 0; }
   bool HasStarted() const { return m_started; }
   bool IsHost() const { return m_host; }
   const std::vector<ChatLine>& GetChat() const { return m_chat; }
@@ -129,6 +132,7 @@ private:
   int m_portraitIndex = 0;
   bool m_realmInPlay = false;
   int m_difficultyId = 0;
+  int m_turn = 0;
   int m_sentMax = 0;
   int m_sentGold = 0;
   int m_sentMana = 0;

@@ -3,12 +3,12 @@
 #include "Menus/Screens/CMenuLobby.h"
 
 // The lobby of the machine that runs the server: it sets the room, the
-// starting gold and mana and the difficulty.
+// starting gold and mana (a new game's only) and the difficulty.
 class CMenuLobbyHost : public CMenuLobby
 {
 public:
   explicit CMenuLobbyHost(CMenuScreens& screens);
 
 protected:
-  void OnInfoApplied() override {}
+  void OnInfoApplied() override;
 };

@@ -318,12 +318,17 @@ std::string CChatInterf::PlayerRowText(int index) const
   const CPlayerListEntry* player = ChatEntryAt(m_players, index);
   if (player == nullptr)
     return "";
-  std::string text = player->name.c_str();
+  std::string mark;
   if (player->free != 0)
-    text += " " + ChatText(TextId::kPlaceComputer);
+    mark = " " + ChatText(TextId::kPlaceComputer);
   else if (player->started == 0)
-    text += " " + ChatText(TextId::kPlaceWaiting);
-  return text;
+    mark = " " + ChatText(TextId::kPlaceWaiting);
+  if (m_playerList == nullptr)
+    return player->name.c_str() + mark;
+  // A lord's name from the scenario may be longer than a player's: it is
+  // cut before its mark, which stays whole.
+  const RECT row = m_playerList->GetItemRect(0);
+  return FitNameAndMarkRow(player->name.c_str(), mark, row.right - row.left - kChatTextLeft);
 }
 
 std::string CChatInterf::ChatRowText(int index) const

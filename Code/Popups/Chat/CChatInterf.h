@@ -45,7 +45,8 @@ public:
   // The races a line would go to now, in the toggles' order.
   ky_vector<LRaceCategory> ChosenRaces() const;
   // What a row of the lists says; a chat line takes as many rows as its
-  // words need.
+  // words need, a player's name too long for its row is cut before its
+  // mark.
   std::string PlayerRowText(int index) const;
   std::string ChatRowText(int index) const;
   // The refusal or question shown over the popup.

@@ -83,10 +83,10 @@
 #include "Strategic/Texts/GameTextIds.h"
 #include "Strategic/Texts/ObjectTexts.h"
 #include "Strategic/Views/AutoSaveName.h"
+#include "Strategic/Views/SavedGameLine.h"
 #include "Strategic/Views/SpellPanel.h"
 #include "Strategic/Views/ViewTexts.h"
 
-#include <cstring>
 #include <string>
 
 namespace
@@ -928,19 +928,10 @@ void CStratInterf::AutoSave()
 
 std::string CStratInterf::SavedLine(const CCmdGameSavedMsg& saved)
 {
-  if (!saved.IsSaved())
-    return ViewText(TextId::kSaveFailed);
-  const char* name = saved.GetName().c_str();
-  if (!CKelmora::GetInstance().HasServer())
-    return ViewText("X005TA0582", {{"%SAVEGAME%", name}});
-  // A network game is saved at the end of each turn whatever the setting
-  // says: the host's line says so when the setting is off.
   const CScenarioInfo* info = GetScenarioInfo(GetPhase().GetObjectMap());
-  const bool automatic =
-      std::strcmp(name, AutoSaveName(info != nullptr ? info->GetCampaignId() : CKelmoraID::Invalid())) == 0;
-  if (automatic && GetPhase().IsNetworkGame() && !CKelmora::GetInstance().GetSettings().GetAutoSave())
-    return ViewText("X006TA0081", {{"%SAVEGAME%", name}});
-  return ViewText("X005TA0581", {{"%SAVEGAME%", name}});
+  return SavedGameLine(saved.IsSaved(), saved.GetName().c_str(), GetPhase().IsNetworkGame(),
+                       CKelmora::GetInstance().GetSettings().GetAutoSave(),
+                       info != nullptr ? info->GetCampaignId() : CKelmoraID::Invalid());
 }
 
 void CStratInterf::ShowChatMessage(ITransImage* image, const char* text)

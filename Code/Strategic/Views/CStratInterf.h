@@ -52,7 +52,7 @@ public:
   // The turn's own save at its start, when the settings ask for it (a
   // network game always saves).
   void AutoSave();
-  // The line a save's answer shows: the host's own, a guest's, a failure.
+  // The line a save's answer shows, the same for the host and a guest.
   std::string SavedLine(const CCmdGameSavedMsg& saved);
   // The chat lines written over the map of a network game, or null.
   const CIsoChatDisplay* GetChatDisplay() const { return m_chat.get(); }

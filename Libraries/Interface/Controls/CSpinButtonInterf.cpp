@@ -160,6 +160,19 @@ void CSpinButtonInterf::SetEraseBgHandler(CEraseBgHandler* handler)
   m_valueBox->SetEraseBgHandler(handler);
 }
 
+InterfaceState CSpinButtonInterf::SetState(InterfaceState state)
+{
+  // An arrow keeps its own hover and press states while the spin is live.
+  const bool disabled = state == IS_DISABLED;
+  for (CButtonInterf* button : {m_increase, m_decrease})
+    if (button && disabled != (button->GetState() == IS_DISABLED))
+    {
+      button->SetState(disabled ? IS_DISABLED : IS_NORMAL);
+      button->Invalidate();
+    }
+  return CInterface::SetState(state);
+}
+
 void CSpinButtonInterf::Draw(IDisplay* display)
 {
   CInterface::Draw(display);

@@ -32,6 +32,8 @@ public:
   // The point is where the value's corner goes; the arrows go with it.
   void MoveTo(const POINT& point) override;
   bool HitTest(const POINT& point) override;
+  // A disabled spin shows its arrows disabled too.
+  InterfaceState SetState(InterfaceState state) override;
   virtual void SetSpinHandler(CSpinButtonIntHandler* handler);
 
   // An empty list changes nothing; otherwise index 0 is selected and shown.

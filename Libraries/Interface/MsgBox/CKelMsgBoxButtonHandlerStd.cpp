@@ -6,6 +6,16 @@
 
 void CKelMsgBoxButtonHandlerStd::OnButton(CKelmoraMsgBox* box, bool)
 {
+  Close(box);
+}
+
+void CKelMsgBoxButtonHandlerStd::OnCancel(CKelmoraMsgBox* box)
+{
+  Close(box);
+}
+
+void CKelMsgBoxButtonHandlerStd::Close(CKelmoraMsgBox* box)
+{
   if (!box)
     return;
   if (CInterfManager* manager = CInterfManager::Find())

@@ -20,15 +20,26 @@
 #include "Interface/Utils/SymbolCursor.h"
 
 #include <cassert>
+#include <string>
 
 namespace
 {
 const char* const kDialogName = "DLG_MESSAGE_BOX";
+// The question with a way back has a dialog of its own: its three buttons
+// stand where the one button and Yes and No stand in the other.
+const char* const kQuestionDialogName = "DLG_QUESTION_BOX";
+constexpr std::int32_t kYesNoCancel = 3;
+
+const char* DialogOfKind(std::int32_t kind)
+{
+  return kind == kYesNoCancel ? kQuestionDialogName : kDialogName;
+}
 }
 
 CKelmoraMsgBox::CKelmoraMsgBox(const char* text, std::int32_t kind, CKelMsgBoxButtonHandler* handler,
                                CKelMsgBoxShownHandler* shown, bool markup)
-    : CPopupDialogInterf(kDialogName), m_dialog(GetDialog()), m_handler(handler), m_shown(shown)
+    : CPopupDialogInterf(DialogOfKind(kind)), m_dialogName(DialogOfKind(kind)), m_dialog(GetDialog()),
+      m_handler(handler), m_shown(shown)
 {
   if (!m_dialog)
     return;
@@ -43,7 +54,14 @@ CKelmoraMsgBox::CKelmoraMsgBox(const char* text, std::int32_t kind, CKelMsgBoxBu
   {
     m_dialog->DeleteControl("BTN_OK");
     BindAnswer("BTN_YES", &CKelmoraMsgBox::OnOk, 13);
-    BindAnswer("BTN_NO", &CKelmoraMsgBox::OnCancel, 27);
+    BindAnswer("BTN_NO", &CKelmoraMsgBox::OnNo, 27);
+  }
+  else if (kind == kYesNoCancel)
+  {
+    // Esc goes back: the question is left unanswered, nothing is lost.
+    BindAnswer("BTN_YES", &CKelmoraMsgBox::OnOk, 13);
+    BindAnswer("BTN_NO", &CKelmoraMsgBox::OnNo, 0);
+    BindAnswer("BTN_CANCEL", &CKelmoraMsgBox::OnCancel, 27);
   }
   else
   {
@@ -58,7 +76,7 @@ CKelmoraMsgBox::CKelmoraMsgBox(const char* text, std::int32_t kind, CKelMsgBoxBu
     info->SetText(text ? text : "");
   }
   else
-    ReportInterfError("Can't find text TXT_INFO from interface DLG_MESSAGE_BOX");
+    ReportInterfError((std::string("Can't find text TXT_INFO from interface ") + m_dialogName).c_str());
 }
 
 CKelmoraMsgBox::~CKelmoraMsgBox()
@@ -72,7 +90,7 @@ CKelmoraMsgBox::~CKelmoraMsgBox()
 
 void CKelmoraMsgBox::BindAnswer(const char* name, void (CKelmoraMsgBox::*answer)(), std::int32_t hotKey)
 {
-  CButtonInterf* button = BindButton(m_dialog, name, kDialogName,
+  CButtonInterf* button = BindButton(m_dialog, name, m_dialogName,
                                      new CButtonIntHandlerTempl<CKelmoraMsgBox>(this, answer), hotKey);
   if (button)
     button->SetEraseBgHandler(
@@ -86,11 +104,18 @@ void CKelmoraMsgBox::OnOk()
     m_handler->OnButton(this, true);
 }
 
-void CKelmoraMsgBox::OnCancel()
+void CKelmoraMsgBox::OnNo()
 {
   CMemberScope running(this);
   if (m_handler)
     m_handler->OnButton(this, false);
+}
+
+void CKelmoraMsgBox::OnCancel()
+{
+  CMemberScope running(this);
+  if (m_handler)
+    m_handler->OnCancel(this);
 }
 
 int CKelmoraMsgBox::OnKey(std::uint16_t key, std::uint16_t keyData)

@@ -10,8 +10,9 @@ class CKelMsgBoxShownHandler;
 
 // The game's message box: the dialog "DLG_MESSAGE_BOX" over a grey copy of
 // the screens beneath, with a text and one button (kind 0), Yes and No
-// (kind 1) or none (any other kind). It never closes itself: its button
-// handler hears the answer and decides.
+// (kind 1) or none (any other kind but 3); kind 3, a question with a way
+// back, is the dialog "DLG_QUESTION_BOX" with Yes, No and Cancel. It never
+// closes itself: its button handler hears the answer and decides.
 class CKelmoraMsgBox : public CPopupDialogInterf
 {
 public:
@@ -26,12 +27,14 @@ public:
 
 private:
   void OnOk();
+  void OnNo();
   void OnCancel();
   bool OnIdle();
   void EraseFromSnapshot(IDisplay* display, const POINT& offset, const RECT& rect);
   void EraseFromDialog(IDisplay* display, const POINT& offset, const RECT& rect);
   void BindAnswer(const char* name, void (CKelmoraMsgBox::*answer)(), std::int32_t hotKey);
 
+  const char* m_dialogName;
   CDialogInterf* m_dialog = nullptr;
   int m_idleId = 0;
   std::int32_t m_idleCount = 0;

@@ -11,6 +11,7 @@ namespace
 {
 constexpr int kQuestionBoxOneButton = 0;
 constexpr int kQuestionBoxYesNo = 1;
+constexpr int kQuestionBoxYesNoCancel = 3;
 }
 
 CQuestionBox::~CQuestionBox()
@@ -28,6 +29,11 @@ void CQuestionBox::Ask(const std::string& text, std::function<void()> onYes)
        });
 }
 
+void CQuestionBox::AskOrCancel(const std::string& text, std::function<void(bool yes)> onAnswer)
+{
+  Show(text, kQuestionBoxYesNoCancel, std::move(onAnswer));
+}
+
 void CQuestionBox::Tell(const std::string& text)
 {
   Show(text, kQuestionBoxOneButton, nullptr);
@@ -37,9 +43,10 @@ void CQuestionBox::Show(const std::string& text, int kind, std::function<void(bo
 {
   Close();
   m_onAnswer = std::move(onAnswer);
-  m_box = new CKelmoraMsgBox(text.c_str(), kind,
-                             new CKelMsgBoxButtonHandlerTempl<CQuestionBox>(this, &CQuestionBox::OnAnswer),
-                             nullptr, m_markup);
+  m_box = new CKelmoraMsgBox(
+      text.c_str(), kind,
+      new CKelMsgBoxButtonHandlerTempl<CQuestionBox>(this, &CQuestionBox::OnAnswer, &CQuestionBox::OnCancel),
+      nullptr, m_markup);
   if (CInterfManager* interfaces = CInterfManager::Find())
     interfaces->ShowInterface(m_box);
 }
@@ -62,4 +69,9 @@ void CQuestionBox::OnAnswer(CKelmoraMsgBox*, bool yes)
   Close();
   if (onAnswer)
     onAnswer(yes);
+}
+
+void CQuestionBox::OnCancel(CKelmoraMsgBox*)
+{
+  Close();
 }

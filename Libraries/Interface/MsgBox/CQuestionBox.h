@@ -19,11 +19,15 @@ public:
   CQuestionBox(const CQuestionBox&) = delete;
   CQuestionBox& operator=(const CQuestionBox&) = delete;
 
-  // A box of the kind (0: one button, 1: yes and no) whose answer goes to
-  // the function (true for yes or the one button); replaces an open box.
+  // A box of the kind (0: one button, 1: yes and no, 3: yes, no and cancel)
+  // whose answer goes to the function (true for yes or the one button; a
+  // cancel only closes the box); replaces an open box.
   void Show(const std::string& text, int kind, std::function<void(bool yes)> onAnswer);
   // A yes/no question whose yes is acted on.
   void Ask(const std::string& text, std::function<void()> onYes);
+  // A question with a way back: Yes or No goes to the function, Cancel (or
+  // Esc) only closes the box.
+  void AskOrCancel(const std::string& text, std::function<void(bool yes)> onAnswer);
   // A message whose button only closes it.
   void Tell(const std::string& text);
   // Closes an open box unanswered.
@@ -33,6 +37,7 @@ public:
 
 private:
   void OnAnswer(CKelmoraMsgBox* box, bool yes);
+  void OnCancel(CKelmoraMsgBox* box);
 
   CKelmoraMsgBox* m_box = nullptr;
   std::function<void(bool)> m_onAnswer;

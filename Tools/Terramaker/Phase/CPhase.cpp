@@ -172,18 +172,18 @@ void CPhase::CloseEncyclopedia()
 }
 
 // Asks whether to save the changes: No forgets them and goes on, Yes goes
-// on once they are saved. A save that fails tells why and stays, with the
-// scenario still modified.
+// on once they are saved, Cancel stays on the map with the changes kept. A
+// save that fails tells why and stays, with the scenario still modified.
 void CPhase::AskThen(std::function<void()> then)
 {
-  m_question.Show(WithScenarioName(kSaveChangesText, GetScenarioName()), 1,
-                  [this, then](bool yes)
-                  {
-                    if (yes && !Save(false))
-                      return;
-                    m_modified = 0;
-                    then();
-                  });
+  m_question.AskOrCancel(WithScenarioName(kSaveChangesText, GetScenarioName()),
+                         [this, then](bool yes)
+                         {
+                           if (yes && !Save(false))
+                             return;
+                           m_modified = 0;
+                           then();
+                         });
 }
 
 void CPhase::LeaveToMenus()

@@ -65,10 +65,11 @@ public:
   void CloseEncyclopedia();
 
   // Back to the main menu; a modified scenario asks first whether to save
-  // it ("X005TA0002": Yes saves without a message, No drops the changes).
+  // it ("X005TA0002": Yes saves without a message, No drops the changes,
+  // Cancel stays).
   void LeaveToMenus();
   // The window's quit handler: true lets a scenario without changes close;
-  // a modified one asks as above and closes once answered.
+  // a modified one asks as above and closes once answered Yes or No.
   bool AskSaveChanges();
   const CQuestionBox& GetQuestion() const { return m_question; }
 

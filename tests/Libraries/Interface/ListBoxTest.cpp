@@ -379,6 +379,13 @@ TEST_F(ListBoxTest, SpinStepsThroughItsValues)
   EXPECT_TRUE(up->GetRect() == (RECT{230, 40, 240, 50}));
   EXPECT_TRUE(down->GetRect() == (RECT{130, 40, 140, 50}));
   EXPECT_TRUE(spin->HitTest(POINT{235, 45}));
+  // Disabled, it shows its arrows disabled, and enabled again, normal.
+  for (const InterfaceState state : {IS_DISABLED, IS_NORMAL})
+  {
+    spin->SetState(state);
+    EXPECT_EQ(up->GetState(), state);
+    EXPECT_EQ(down->GetState(), state);
+  }
 }
 
 TEST_F(ListBoxTest, AutoButtonRepeatsWhileHeld)

@@ -34,3 +34,27 @@ TEST(ChatWrap, ALongLineBreaksAtItsLastBlankThatFitsAndAWordTooLongIsCut)
   for (const Case& c : cases)
     EXPECT_EQ(WrapChatLine(c.text, c.width, ChatWrapSevenEach), c.lines) << c.text << " in " << c.width;
 }
+
+// A name and its mark in a width: whole when it fits, else the name cut
+// with "..." (never after a blank) and the mark whole.
+TEST(ChatWrap, ANameTooLongForItsRowIsCutBeforeItsMark)
+{
+  struct Case
+  {
+    const char* name;
+    const char* mark;
+    int width;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"Edda", " (waiting)", 140, "Edda (waiting)"},
+      {"Zhaleth Emberborn", " (computer)", 196, "Zhaleth Emberborn (computer)"},
+      {"Zhaleth Emberborn", " (computer)", 189, "Zhaleth Ember... (computer)"},
+      {"Zhaleth Emberborn", " (computer)", 154, "Zhaleth... (computer)"},
+      {"Zhaleth Emberborn", "", 70, "Zhaleth..."},
+      {"Zhaleth", " (computer)", 84, " (computer)"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FitNameAndMark(c.name, c.mark, c.width, ChatWrapSevenEach), c.shown)
+        << c.name << " in " << c.width;
+}

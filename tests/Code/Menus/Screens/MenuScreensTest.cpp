@@ -1024,9 +1024,11 @@ protected:
     return found != nullptr && found->GetState() != IS_DISABLED;
   }
 
-  void AnswerInfo(const ky_vector<LRaceCategory>& races, bool hostStarted = false, int gold = 0, int mana = 0)
+  // A new game (turn 0) unless a loaded game's turn is given.
+  void AnswerInfo(const ky_vector<LRaceCategory>& races, bool hostStarted = false, int gold = 0, int mana = 0,
+                  int turn = 0)
   {
-    CMenusAnsInfoMsg info(races, "Emberfall", "Ash and ember", LDifficultyLevel::L_EASY, gold, mana, 3, 2,
+    CMenusAnsInfoMsg info(races, "Emberfall", "Ash and ember", LDifficultyLevel::L_EASY, gold, mana, turn, 2,
                           hostStarted ? 1 : 0);
     m_app.Answer(info);
   }
@@ -1447,6 +1449,22 @@ TEST_F(NetworkMenusTest, LobbySendsOnlyTheSettingsThatChanged)
     else
       spin->OnDecrease();
     EXPECT_EQ(m_app.sent, c.sent) << c.spin << " " << c.step;
+  }
+}
+
+// The start cash goes to a new game only: a loaded game's host cannot set
+// it, the room stays the host's to set.
+TEST_F(NetworkMenusTest, ALoadedGamesLobbyGreysTheStartCash)
+{
+  CMenuLobby* lobby = ShowLobby(true);
+  ASSERT_NE(lobby, nullptr);
+  for (const int turn : {3, 0})
+  {
+    AnswerInfo({LRaceCategory::L_DWARF, LRaceCategory::L_HUMAN}, false, 500, 300, turn);
+    const bool newGame = turn == 0;
+    EXPECT_EQ(Enabled("SPIN_GOLD"), newGame) << turn;
+    EXPECT_EQ(Enabled("SPIN_MANA"), newGame) << turn;
+    EXPECT_TRUE(Enabled("SPIN_MAXPLAYER")) << turn;
   }
 }
 

@@ -453,6 +453,43 @@ TEST_F(ChatPopup, PlayerRowsFollowTheSessionsList)
   EXPECT_EQ(popup->PlayerRowText(1), "");
 }
 
+// A lord's name too long for its row is cut before its mark, which stays
+// whole; a name that fits is shown whole.
+TEST_F(ChatPopup, APlayersRowFitsItsNameBeforeItsMark)
+{
+  ASSERT_TRUE(CKelFonts::Load(m_dir.Path().string().c_str()));
+  struct FontsRelease
+  {
+    ~FontsRelease() { CKelFonts::Release(); }
+  } release;
+  const std::string longName = "Zhaleth Emberborn of the Ninefold Ashen Marches";
+  CPlayerListMsg list;
+  list.AddEntry(LRaceCategory::L_HUMAN, kOwnClient, "Edda", false, true);
+  list.AddEntry(LRaceCategory::L_DWARF, 0, "Zhaleth Emberborn", true, false);
+  list.AddEntry(LRaceCategory::L_UNDEAD, 0, longName.c_str(), true, false);
+  Deliver(list);
+  CChatInterf* popup = Open();
+  auto* players = Find<CListBoxInterf>(popup, "LBOX_LPLAYER");
+  ASSERT_NE(players, nullptr);
+  const RECT item = players->GetItemRect(0);
+  const int room = item.right - item.left - 29;
+  const std::string mark = " X006TA0090";
+  for (int row = 0; row < 3; ++row)
+  {
+    const std::string text = popup->PlayerRowText(row);
+    SIZE size{};
+    Font().MeasureString(size, text.c_str(), static_cast<int>(text.size()));
+    EXPECT_LE(size.cx, room) << text;
+    if (row > 0)
+      EXPECT_EQ(text.substr(text.size() - mark.size()), mark) << text;
+  }
+  EXPECT_EQ(popup->PlayerRowText(0), "Edda");
+  const std::string cut = popup->PlayerRowText(2);
+  const std::size_t dots = cut.find("...");
+  ASSERT_NE(dots, std::string::npos) << cut;
+  EXPECT_EQ(longName.compare(0, dots, cut, 0, dots), 0) << cut;
+}
+
 // Removing a player: refused without the server, for a computer lord and for
 // oneself; otherwise asked, and only yes sends the request.
 TEST_F(ChatPopup, RemovingAPlayerIsRefusedOrAsked)

@@ -5,7 +5,9 @@
 // turn, after the turn's report. The End turn button asks, the computer
 // player plays while the panel waits with its lord, and the next turn comes
 // back with its number, its report (income, objective) and the automatic
-// save; the Q key saves quickly. Each screen's picture is saved and
+// save; the Q key saves quickly, in the words every player of a game reads;
+// Enter opens the chat window, whose rows name the lords whole, and Esc
+// closes it. Each screen's picture is saved and
 // compared with a screenshot, and kept in $ZV_SCREEN_DIR. Run by
 // run-on-xvfb.sh:
 //   game_scene <installation EXE folder> <work folder>
@@ -16,14 +18,17 @@
 #include "Client/Session/CCommandQueue.h"
 #include "Client/Session/CKelClient.h"
 #include "Engine/Display/CPrimaryDisplayBase.h"
+#include "ImgLib/CKelFonts.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Overlays/CCursor.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "Interface/Tasks/CTaskMsgBox.h"
 #include "LoopScript.h"
 #include "Popups/Briefing/CBriefingBase.h"
+#include "Popups/Chat/CChatInterf.h"
 #include "Popups/Events/CBeginTurnInterf.h"
 #include "Popups/Install/InstallScreens.h"
 #include "Scenario/CScenarioInfo.h"
@@ -46,6 +51,9 @@
 namespace
 {
 namespace fs = std::filesystem;
+
+// Where a chat window's row text starts, right of the race's sign.
+constexpr int kChatRowTextLeft = 29;
 
 // What the map's panel says of a turn.
 std::string TurnText(int turn)
@@ -82,6 +90,27 @@ template <class Shown> Shown* TopAs()
 {
   const SmartPtr<CInterfManager> interfaces = CInterfManager::Get();
   return interfaces ? dynamic_cast<Shown*>(interfaces->GetTopInterface()) : nullptr;
+}
+
+// Each row of the chat window's player list fits its row whole.
+void ExpectWholeRows(CChatInterf& chat)
+{
+  auto* list = dynamic_cast<CListBoxInterf*>(chat.GetDialog()->FindControl("LBOX_LPLAYER"));
+  SmartPtr<CKelFonts> fonts = CKelFonts::Get();
+  if (list == nullptr || !fonts || list->GetItemCount() < 2)
+  {
+    g_kit.Fail("the chat window lists no lords");
+    return;
+  }
+  const RECT row = list->GetItemRect(0);
+  for (int index = 0; index < list->GetItemCount(); ++index)
+  {
+    const std::string text = chat.PlayerRowText(index);
+    SIZE size{0, 0};
+    fonts->GetNormal().MeasureString(size, text.c_str(), static_cast<int>(text.size()));
+    if (text.find("...") != std::string::npos || size.cx > row.right - row.left - kChatRowTextLeft)
+      g_kit.Fail("the chat window's row " + std::to_string(index) + " is cut: " + text);
+  }
 }
 
 // The game as the scene drives it.
@@ -157,7 +186,8 @@ int main(int argc, char** argv)
           cursor->SetVisible(false);
         InstallScreens({ScreenKind::kStrategic, ScreenKind::kBriefing, ScreenKind::kBriefingInGame,
                         ScreenKind::kBeginTurn, ScreenKind::kIllusion, ScreenKind::kLootRuin,
-                        ScreenKind::kOccupyCity, ScreenKind::kPickUpBag, ScreenKind::kNobleResult});
+                        ScreenKind::kOccupyCity, ScreenKind::kPickUpBag, ScreenKind::kNobleResult,
+                        ScreenKind::kChat});
         CKelmora& application = CKelmora::GetInstance();
         application.SetQuitConfirm(false);
         zvtest::LoopScript script;
@@ -269,7 +299,29 @@ int main(int argc, char** argv)
                          game.Screen()->GetChatText().find("QuickSave") == std::string::npos ||
                          !SceneKit::Presented() || script.StepAge() < 300)
                        return false;
+                     // The words every player of a game reads for a save.
+                     const std::string said = ViewText("X005TA0582", {{"%SAVEGAME%", "QuickSave"}});
+                     if (game.Screen()->GetChatText().find(said) == std::string::npos)
+                       g_kit.Fail("the save says '" + game.Screen()->GetChatText() + "', not '" + said + "'");
                      return g_kit.Shoot("quick-save");
+                   });
+        script.Add("Enter opens the chat window, its lords' rows whole",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                       SceneKit::PressKey(SDLK_RETURN);
+                     auto* chat = TopAs<CChatInterf>();
+                     if (chat == nullptr || !SceneKit::Presented() || script.StepAge() < 500)
+                       return false;
+                     ExpectWholeRows(*chat);
+                     return g_kit.Shoot("chat");
+                   });
+        script.Add("Esc closes the chat window",
+                   [&]
+                   {
+                     if (script.IsStepStart())
+                       SceneKit::PressKey(SDLK_ESCAPE);
+                     return TopAs<CStratInterf>() != nullptr && SceneKit::Presented();
                    });
         script.Add("the game ends",
                    [&]

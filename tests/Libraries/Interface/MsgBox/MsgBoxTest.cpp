@@ -12,6 +12,7 @@
 #include "Interface/MsgBox/CKelMsgBoxButtonHandler.h"
 #include "Interface/MsgBox/CKelMsgBoxButtonHandlerStd.h"
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
+#include "Interface/MsgBox/CQuestionBox.h"
 #include "Interface/Screens/CFullScreenInterf.h"
 #include "Interface/Screens/CPopupInterf.h"
 #include "Interface/Tasks/CNullTask.h"
@@ -24,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace zvtest;
@@ -35,13 +37,21 @@ const char* const kMessageBox = "DIALOG\tDLG_MESSAGE_BOX,0,0,200,100,1,BACK1\nBE
                                 "\tBUTTON\tBTN_OK,80,70,100,80,BTN_N,BTN_H,BTN_P,BTN_D,,0\n"
                                 "\tBUTTON\tBTN_YES,40,70,60,80,BTN_N,BTN_H,BTN_P,BTN_D,,0\n"
                                 "\tBUTTON\tBTN_NO,140,70,160,80,BTN_N,BTN_H,BTN_P,BTN_D,,0\n"
+                                "END\n"
+                                "DIALOG\tDLG_QUESTION_BOX,0,0,200,100,1,BACK1\nBEGIN\n"
+                                "\tTEXT\tTXT_INFO,10,10,190,60,0,0,0,0,0,0,HCENTER_ALIGN,TOP_ALIGN\n"
+                                "\tBUTTON\tBTN_YES,40,70,60,80,BTN_N,BTN_H,BTN_P,BTN_D,,0\n"
+                                "\tBUTTON\tBTN_NO,80,70,100,80,BTN_N,BTN_H,BTN_P,BTN_D,,0\n"
+                                "\tBUTTON\tBTN_CANCEL,140,70,160,80,BTN_N,BTN_H,BTN_P,BTN_D,,0\n"
                                 "END\n";
 
-// Records the answers it is told.
+// Records the answers it is told, and the cancels.
 struct SAnswers
 {
   std::vector<bool> answers;
+  int cancels = 0;
   void OnButton(CKelmoraMsgBox*, bool ok) { answers.push_back(ok); }
+  void OnCancel(CKelmoraMsgBox*) { ++cancels; }
 };
 
 // A full-screen screen that records what reaches its own controls.
@@ -100,7 +110,9 @@ TEST_F(MsgBoxTest, KindsAndTheirKeys)
     std::uint16_t key;
     std::optional<bool> answer;
     std::vector<const char*> buttons;
+    int cancels = 0;
   };
+  // Kind 3 is a question with a way back: Esc gives neither answer.
   const Case cases[] = {
       {0, 13, true, {"BTN_OK"}},
       {0, 27, true, {"BTN_OK"}},
@@ -109,15 +121,19 @@ TEST_F(MsgBoxTest, KindsAndTheirKeys)
       {2, 13, std::nullopt, {}},
       {2, 27, std::nullopt, {}},
       {0, 32, std::nullopt, {"BTN_OK"}},
+      {3, 13, true, {"BTN_YES", "BTN_NO", "BTN_CANCEL"}},
+      {3, 27, std::nullopt, {"BTN_YES", "BTN_NO", "BTN_CANCEL"}, 1},
   };
   for (const Case& c : cases)
   {
     SAnswers answers;
-    CKelmoraMsgBox box("Hello", c.kind,
-                       new CKelMsgBoxButtonHandlerTempl<SAnswers>(&answers, &SAnswers::OnButton), nullptr,
-                       false);
+    CKelmoraMsgBox box(
+        "Hello", c.kind,
+        new CKelMsgBoxButtonHandlerTempl<SAnswers>(&answers, &SAnswers::OnButton, &SAnswers::OnCancel),
+        nullptr, false);
     ASSERT_TRUE(box.GetDialog());
-    for (const char* name : {"BTN_OK", "BTN_YES", "BTN_NO"})
+    EXPECT_EQ(box.GetDialog()->GetName(), std::string(c.kind == 3 ? "DLG_QUESTION_BOX" : "DLG_MESSAGE_BOX"));
+    for (const char* name : {"BTN_OK", "BTN_YES", "BTN_NO", "BTN_CANCEL"})
     {
       const bool kept = std::find(c.buttons.begin(), c.buttons.end(), std::string(name)) != c.buttons.end() ||
                         std::count_if(c.buttons.begin(), c.buttons.end(),
@@ -129,6 +145,7 @@ TEST_F(MsgBoxTest, KindsAndTheirKeys)
       EXPECT_EQ(answers.answers, std::vector<bool>{*c.answer}) << c.kind << " " << c.key;
     else
       EXPECT_TRUE(answers.answers.empty()) << c.kind << " " << c.key;
+    EXPECT_EQ(answers.cancels, c.cancels) << c.kind << " " << c.key;
   }
 }
 
@@ -137,14 +154,41 @@ TEST_F(MsgBoxTest, TheStandardHandlerClosesTheBox)
   SmartPtr<CInterfManager> manager = CInterfManager::Get();
   CTestScreen screen;
   manager->ShowInterface(&screen);
-  auto* box = new CKelmoraMsgBox("Bye", 0, new CKelMsgBoxButtonHandlerStd, nullptr, true);
-  manager->ShowInterface(box);
-  EXPECT_EQ(manager->GetTopInterface(), box);
-  manager->OnKey(0x100, 13, 0, 0);
-  EXPECT_EQ(manager->GetTopInterface(), &screen);
-  // The box answered from its own member: it goes when the loop comes back.
-  EXPECT_EQ(PendingDeletes(), 1u);
-  EXPECT_EQ(DrainDeleteLater(), 1u);
+  // The one button, and the way back of a question.
+  for (const auto& [kind, key] : {std::pair{0, 13}, std::pair{3, 27}})
+  {
+    auto* box = new CKelmoraMsgBox("Bye", kind, new CKelMsgBoxButtonHandlerStd, nullptr, true);
+    manager->ShowInterface(box);
+    EXPECT_EQ(manager->GetTopInterface(), box);
+    manager->OnKey(0x100, static_cast<std::uint16_t>(key), 0, 0);
+    EXPECT_EQ(manager->GetTopInterface(), &screen) << kind;
+    // The box answered from its own member: it goes when the loop comes back.
+    EXPECT_EQ(PendingDeletes(), 1u);
+    EXPECT_EQ(DrainDeleteLater(), 1u);
+  }
+  manager->HideInterface(&screen);
+}
+
+// Cancel closes the question and leaves its caller waiting; asked again, the
+// answer comes.
+TEST_F(MsgBoxTest, AQuestionWithAWayBackTellsNothingOnCancel)
+{
+  SmartPtr<CInterfManager> manager = CInterfManager::Get();
+  CTestScreen screen;
+  manager->ShowInterface(&screen);
+  CQuestionBox question;
+  std::vector<bool> answers;
+  for (const std::uint16_t key : {27, 13})
+  {
+    question.AskOrCancel("Save?", [&answers](bool yes) { answers.push_back(yes); });
+    ASSERT_TRUE(question.IsOpen());
+    EXPECT_EQ(manager->GetTopInterface(), question.GetBox());
+    manager->OnKey(0x100, key, 0, 0);
+    EXPECT_FALSE(question.IsOpen()) << key;
+    EXPECT_EQ(manager->GetTopInterface(), &screen) << key;
+    DrainDeleteLater();
+  }
+  EXPECT_EQ(answers, std::vector<bool>{true});
   manager->HideInterface(&screen);
 }
 

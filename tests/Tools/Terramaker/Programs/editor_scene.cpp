@@ -1,15 +1,16 @@
 // The editor as a person uses it, on a virtual X screen: the main menu, the
 // load menu listing every sample scenario with the description of the row
-// chosen, one opened for editing on its
-// map: the object panel, whose properties tool opens a capital's dialog, the
-// capital's encyclopedia page while the right button is held, the scenario
-// panel's diplomacy dialog, Ctrl+S with its message, the options popup, the
-// question when a changed scenario is left; a scenario
-// deleted after the question, one exported over its file and a file
-// imported back through the file browser; a damaged scenario and damaged
-// files refused with their boxes while the editor goes on; a new scenario
-// named, sized and peopled, opened for editing, and the quit question that
-// saves it. Each screen's picture is saved and compared with a screenshot.
+// chosen, one opened for editing on its map: the object panel, whose
+// properties tool opens a capital's dialog, the capital's encyclopedia page
+// while the right button is held, the scenario panel's diplomacy dialog,
+// Ctrl+S with its message, the options popup, the question when a changed
+// scenario is left, cancelled, then answered No; a scenario deleted after
+// the question, one exported over its file and a file imported back
+// through the file browser; a damaged scenario and damaged files refused
+// with their boxes while the editor goes on; a new scenario named, sized
+// and peopled, opened for editing, and the quit question, cancelled, then
+// asked again and saving it.
+// Each screen's picture is saved and compared with a screenshot.
 // Run by run-on-xvfb.sh:  editor_scene <installation EXE folder> <work folder>
 #include "EditorScene.h"
 #include "EditorViewInput.h"
@@ -463,7 +464,31 @@ int main(int argc, char** argv)
                      if (!BoxOnTop() || !Settled(script))
                        return false;
                      scene.Shoot("save-question");
+                     for (const char* button : {"BTN_YES", "BTN_NO", "BTN_CANCEL"})
+                       if (Phase()->GetQuestion().GetBox()->GetDialog()->FindControl(button) == nullptr)
+                         scene.Fail(std::string("the question lacks ") + button);
                      CEditorScene::PressKey(SDLK_ESCAPE);
+                     return true;
+                   });
+        script.Add("Esc cancels: the options stand again over the scenario, still changed",
+                   [&]
+                   {
+                     auto* options = dynamic_cast<terramaker::COptionsInterf*>(zveditor::TopScreen());
+                     if (options == nullptr || !Settled(script))
+                       return false;
+                     if (Phase()->GetQuestion().IsOpen() || !Phase()->IsModified())
+                       scene.Fail("the cancelled question left the changes or stayed open");
+                     scene.Shoot("save-cancelled");
+                     zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(options->GetDialog(), "BTN_QUIT"));
+                     return true;
+                   });
+        script.Add("asked again, No is clicked",
+                   [&]
+                   {
+                     if (!BoxOnTop() || !Settled(script))
+                       return false;
+                     zvtest::SceneKit::Click(
+                         zvtest::SceneKit::CentreOf(Phase()->GetQuestion().GetBox()->GetDialog(), "BTN_NO"));
                      return true;
                    });
         script.Add("No goes back to the main menu", ClickMain(scene, script, "BTN_LOAD"));
@@ -790,6 +815,25 @@ int main(int argc, char** argv)
                      if (!BoxOnTop() || !Settled(script))
                        return false;
                      scene.Shoot("quit-question");
+                     CEditorScene::PressKey(SDLK_ESCAPE);
+                     return true;
+                   });
+        script.Add("Esc cancels: the editor stays on the changed scenario; closing again",
+                   [&]
+                   {
+                     if (Phase() == nullptr || zveditor::TopScreen() != Phase()->GetPanel() ||
+                         !Settled(script))
+                       return false;
+                     if (!Phase()->IsModified())
+                       scene.Fail("the cancelled question dropped the changes");
+                     shell.PostMessage(WM_CLOSE, 0, 0);
+                     return true;
+                   });
+        script.Add("asked again, Enter answers Yes",
+                   [&]
+                   {
+                     if (!BoxOnTop() || !Settled(script))
+                       return false;
                      CEditorScene::PressKey(SDLK_RETURN);
                      return true;
                    });
