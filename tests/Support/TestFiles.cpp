@@ -66,6 +66,9 @@ std::string SettingsForCopy(const std::filesystem::path& settingsFile)
   bool folders = false;
   for (std::string line; std::getline(in, line);)
   {
+    // Settings the game has written end their lines with CR LF.
+    if (!line.empty() && line.back() == '\r')
+      line.pop_back();
     if (!line.empty() && line[0] == '[')
       folders = line.rfind("[Installation]", 0) == 0;
     const std::size_t equals = line.find('=');
