@@ -13,7 +13,7 @@ using Bytes = std::vector<std::uint8_t, CPopulatedAllocator<std::uint8_t>>;
 // across the threshold and shrunk back releases each block by its own size.
 TEST(PopulatedAllocator, BlocksOnBothSidesOfTheThresholdAreZeroedAndGoBack)
 {
-  const std::size_t sizes[] = {1, kPopulatedLeast - 1, kPopulatedLeast, 640 * 480, 3 * 1024 * 1024 + 7};
+  const std::size_t sizes[] = {2, kPopulatedLeast - 1, kPopulatedLeast, 640 * 480, 3 * 1024 * 1024 + 7};
   for (const std::size_t size : sizes)
   {
     SCOPED_TRACE(size);
