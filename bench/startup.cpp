@@ -33,7 +33,10 @@ extern char** environ;
 
 namespace
 {
-constexpr int kRuns = 7;
+// On a shared machine a start is now and then put aside for another
+// process's work, the longer program more often: fifteen turns give each
+// side more chances of a quiet start than seven did.
+constexpr int kRuns = 15;
 constexpr double kGiveUpSeconds = 30;
 
 bool HasRenderNode()

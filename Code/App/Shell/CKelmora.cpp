@@ -452,17 +452,16 @@ void CKelmora::SetMenusPalette()
   m_interfPalette = false;
 }
 
-bool CKelmora::LoadIsoImgs()
+bool CKelmora::LoadIsoImgs(CStartupPictures& pictures)
 {
   const CKelSettings& s = m_settings;
-  return LoadSymbolImages(s.GetImgs1Folder().c_str(), s.GetDisplayErrors()) &&
-         LoadIsoImages(m_isoStore, s.GetImgs1Folder().c_str(), s.GetImgs2Folder().c_str(), s.GetShadow(),
-                       s.GetDisplayErrors());
+  return LoadSymbolImages(pictures, s.GetDisplayErrors()) &&
+         LoadIsoImages(m_isoStore, pictures, s.GetShadow(), s.GetDisplayErrors());
 }
 
-bool CKelmora::LoadImgData()
+bool CKelmora::LoadImgData(CStartupPictures& pictures)
 {
-  return LoadImgDataTables(m_settings.GetImgDataFolder().c_str(), m_settings.GetDisplayErrors());
+  return LoadImgDataTables(pictures, m_settings.GetDisplayErrors());
 }
 
 bool CKelmora::LoadCampaign()

@@ -13,6 +13,7 @@
 class CAutoDialog;
 class CEarlyStart;
 class CGlobalDataWorker;
+class CStartupPictures;
 class CKelClient;
 class CPhase;
 class CKelNetwork;
@@ -70,9 +71,9 @@ public:
   void SetMenusPalette();
   bool IsInterfPaletteSet() const { return m_interfPalette; }
 
-  // The late start-up steps.
-  bool LoadIsoImgs();
-  bool LoadImgData();
+  // The late start-up steps; the pictures are those read ahead.
+  bool LoadIsoImgs(CStartupPictures& pictures);
+  bool LoadImgData(CStartupPictures& pictures);
   bool LoadCampaign();
   bool LoadCapitalData();
 

@@ -1,5 +1,6 @@
 #include "App/Startup/CGlobalDataWorker.h"
 
+#include "App/Startup/CStartupPictures.h"
 #include "Base/Database/IDBenvironment.h"
 #include "Base/Database/OpenDbEnvironment.h"
 #include "Base/Settings/CKelSettings.h"
@@ -10,9 +11,10 @@
 
 #include <utility>
 
-CGlobalDataWorker::CGlobalDataWorker(std::string folder, std::int32_t language, std::string terrainFile)
+CGlobalDataWorker::CGlobalDataWorker(std::string folder, std::int32_t language, std::string terrainFile,
+                                     std::unique_ptr<CStartupPictures> pictures)
     : m_folder(std::move(folder)), m_language(language), m_terrainFile(std::move(terrainFile)),
-      m_environment(OpenDbEnvironment("Kelmora"))
+      m_environment(OpenDbEnvironment("Kelmora")), m_pictures(std::move(pictures))
 {
   m_thread.Start([this] { return Run(); });
 }
@@ -29,7 +31,10 @@ std::unique_ptr<CGlobalDataWorker> CGlobalDataWorker::Start(const CKelSettings& 
   // before the worker reads them.
   ImgLibPools::Create();
   return std::make_unique<CGlobalDataWorker>(settings.GetGlobalsFolder(), settings.GetLanguage(),
-                                             ComposePath(settings.GetImgs1Folder(), "terrain.dbi"));
+                                             ComposePath(settings.GetImgs1Folder(), "terrain.dbi"),
+                                             std::make_unique<CStartupPictures>(settings.GetImgs1Folder(),
+                                                                                settings.GetImgs2Folder(),
+                                                                                settings.GetImgDataFolder()));
 }
 
 int CGlobalDataWorker::Run()
@@ -40,19 +45,28 @@ int CGlobalDataWorker::Run()
     result = LoadGlobalData(m_folder.c_str(), m_environment.Get(), m_language);
     Give(result);
   }
-  // The tiles come after complete data, as the start-up sequence loads them.
-  if (result.code == 0 && !m_terrainFile.empty() && !m_stop)
+  if (result.code == 0)
+    LoadAfterData();
+  CScopedLock lock(&m_lock);
+  m_ended = true;
+  lock.Unlock();
+  m_answered.Set();
+  return 0;
+}
+
+void CGlobalDataWorker::LoadAfterData()
+{
+  // The tiles come after complete data, as the start-up sequence loads them,
+  // then the pictures the sequence installs after the tiles.
+  if (!m_terrainFile.empty() && !m_stop)
   {
     ImgLoadResult terrain = TileDBI::Load(m_terrainFile.c_str());
     CScopedLock lock(&m_lock);
     m_terrain = std::move(terrain);
     m_terrainLoaded = true;
   }
-  CScopedLock lock(&m_lock);
-  m_ended = true;
-  lock.Unlock();
-  m_answered.Set();
-  return 0;
+  if (m_pictures && !m_stop)
+    m_pictures->ReadAhead(m_environment.Get());
 }
 
 void CGlobalDataWorker::Give(const GlobalLoadResult& result)
@@ -94,10 +108,21 @@ bool CGlobalDataWorker::HasEnded()
   return m_ended;
 }
 
-ImgLoadResult CGlobalDataWorker::TakeTerrain()
+void CGlobalDataWorker::WaitForEnd()
 {
   while (!HasEnded())
     m_answered.Wait(INFINITE);
+}
+
+std::unique_ptr<CStartupPictures> CGlobalDataWorker::TakePictures()
+{
+  WaitForEnd();
+  return std::move(m_pictures);
+}
+
+ImgLoadResult CGlobalDataWorker::TakeTerrain()
+{
+  WaitForEnd();
   CScopedLock lock(&m_lock);
   if (m_terrainLoaded)
   {

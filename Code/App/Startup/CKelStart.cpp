@@ -3,6 +3,7 @@
 #include "App/Shell/CKelmora.h"
 #include "App/Startup/CGlobalDataWorker.h"
 #include "App/Startup/CProgressGlob.h"
+#include "App/Startup/CStartupPictures.h"
 #include "App/Startup/StartupErrors.h"
 #include "App/Startup/StartupLoaders.h"
 #include "App/Video/CIntroAnim.h"
@@ -106,10 +107,12 @@ void CKelStart::OnEndLoadGlobal()
   // The terrain tiles were loaded by the worker after the data.
   const bool terrain =
       ReportTileDbi(m_globalData->TakeTerrain(), application.GetSettings().GetDisplayErrors());
+  // So were the map's pictures and picture tables, installed here in turn.
+  const std::unique_ptr<CStartupPictures> pictures = m_globalData->TakePictures();
   m_globalData.reset();
-  if (!terrain || !application.LoadIsoImgs())
+  if (!terrain || !application.LoadIsoImgs(*pictures))
     failure = "CKelStart::OnEndLoadGlobal: LoadTerrainImgs";
-  else if (!application.LoadImgData())
+  else if (!application.LoadImgData(*pictures))
     failure = "CKelStart::OnEndLoadGlobal: LoadImgData";
   else if (!application.LoadCampaign())
     failure = "CKelStart::OnEndLoadGlobal: LoadCampaign";

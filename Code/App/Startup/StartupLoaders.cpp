@@ -1,6 +1,7 @@
 #include "App/Startup/StartupLoaders.h"
 
 #include "App/GameLog.h"
+#include "App/Startup/CStartupPictures.h"
 #include "App/Startup/LoadInterfText.h"
 #include "App/Startup/StartupErrors.h"
 #include "Base/Containers/CMemPool.h"
@@ -173,23 +174,32 @@ bool ReportTileDbi(const ImgLoadResult& result, bool show)
 
 bool LoadIsoImages(SmartPtr<ImageStore>& store, const char* imgs1, const char* imgs2, bool shadow, bool show)
 {
+  CStartupPictures pictures(imgs1, imgs2, "");
+  return LoadIsoImages(store, pictures, shadow, show);
+}
+
+bool LoadIsoImages(SmartPtr<ImageStore>& store, CStartupPictures& pictures, bool shadow, bool show)
+{
   SetShadowEnabled(shadow);
-  SmartPtr<ImageDb> iso(new ImageDb(ComposePath(imgs1, "iso.dbi").c_str()));
-  if (!iso->IsOk())
-    return Failed("ImageDB: Error loading dbi '" + ComposePath(imgs1, "iso.dbi") + "'\n\t " +
-                      iso->GetError().c_str(),
+  const CStartupPictures::SIso iso = pictures.TakeIso();
+  if (!iso.pictures->IsOk())
+    return Failed("ImageDB: Error loading dbi '" + iso.path + "'\n\t " + iso.pictures->GetError().c_str(),
                   show);
-  store.Reset(new ImageStore(iso, ImgLibPools::Get(ImgLibPools::kIsoImages)));
-  SmartPtr<CNamedRecordIndex> clips(new CNamedRecordIndex(ComposePath(imgs2, "iso.ff").c_str()));
-  SmartPtr<CNamedRecordIndex> spells(new CNamedRecordIndex(ComposePath(imgs2, "spells.ff").c_str()));
+  store.Reset(new ImageStore(iso.pictures, ImgLibPools::Get(ImgLibPools::kIsoImages)));
   KelmoraIso::Release();
-  return KelmoraIso::Load(GetLog(), clips, spells, store, TileDBI::Get()) ||
+  return KelmoraIso::Load(GetLog(), iso.clips, iso.spells, store, TileDBI::Get()) ||
          Failed("KelmoraIso: the iso image table does not load", show);
 }
 
 bool LoadSymbolImages(const char* imgs1, bool show)
 {
-  const ImgLoadResult result = KelSymbols::Load(imgs1, "kelmora.dbi", GetLog());
+  CStartupPictures pictures(imgs1, "", "");
+  return LoadSymbolImages(pictures, show);
+}
+
+bool LoadSymbolImages(CStartupPictures& pictures, bool show)
+{
+  const ImgLoadResult result = KelSymbols::Install(pictures.TakeSymbols(), GetLog());
   return result.ok || Failed(result.message, show);
 }
 
@@ -217,9 +227,21 @@ bool LoadUnitImages(const char* imgs1, const char* imgs2, bool show)
 
 bool LoadImgDataTables(const char* folder, bool show)
 {
-  SmartPtr<IDBenvironment> environment(OpenDbEnvironment("Kelmora"));
-  const ImgLoadResult result = ImgData::Load(folder, environment.Get());
-  return result.ok || Failed(result.message, show);
+  CStartupPictures pictures("", "", folder);
+  return LoadImgDataTables(pictures, show);
+}
+
+bool LoadImgDataTables(CStartupPictures& pictures, bool show)
+{
+  // A second load reads nothing, as ImgData::Load.
+  if (ImgData::Get())
+    return true;
+  SmartPtr<ImgData> tables;
+  const ImgLoadResult result = pictures.TakeTables(tables);
+  if (!result.ok)
+    return Failed(result.message, show);
+  ImgData::Install(tables);
+  return true;
 }
 
 bool LoadCampaigns(const char* folder, bool show)

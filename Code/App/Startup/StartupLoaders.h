@@ -8,6 +8,7 @@
 
 class CAutoDialog;
 class CMemPool;
+class CStartupPictures;
 class ImageDb;
 class ImageStore;
 struct ImgLoadResult;
@@ -42,6 +43,9 @@ bool ReportTileDbi(const ImgLoadResult& result, bool show);
 // objects cast shadows when shadow is set (the "Shadow" setting).
 bool LoadIsoImages(SmartPtr<ImageStore>& store, const char* imgs1, const char* imgs2, bool shadow, bool show);
 bool LoadSymbolImages(const char* imgs1, bool show);
+// The same from the files read ahead (or read now when they were not).
+bool LoadIsoImages(SmartPtr<ImageStore>& store, CStartupPictures& pictures, bool shadow, bool show);
+bool LoadSymbolImages(CStartupPictures& pictures, bool show);
 // The icon set ("icons.dbi": items, spells, buildings, cities, walls) with
 // the interface images' palette, from which its faded icons are made.
 bool LoadIconImages(const char* imgs1, const std::uint8_t* palette, bool show);
@@ -50,4 +54,5 @@ bool LoadIconImages(const char* imgs1, const std::uint8_t* palette, bool show);
 // missing clip container is only logged.
 bool LoadUnitImages(const char* imgs1, const char* imgs2, bool show);
 bool LoadImgDataTables(const char* folder, bool show);
+bool LoadImgDataTables(CStartupPictures& pictures, bool show);
 bool LoadCampaigns(const char* folder, bool show);

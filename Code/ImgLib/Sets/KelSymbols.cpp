@@ -98,7 +98,16 @@ const char* AbilityIconName(const LLeaderAbility& ability)
 
 ImgLoadResult KelSymbols::Load(const char* folder, const char* fileName, CLogFile* errorSink)
 {
-  SmartPtr<ImageDb> db(new ImageDb(SetFiles::Join(folder, fileName).c_str()));
+  return Install(Open(folder, fileName), errorSink);
+}
+
+SmartPtr<ImageDb> KelSymbols::Open(const char* folder, const char* fileName)
+{
+  return SmartPtr<ImageDb>(new ImageDb(SetFiles::Join(folder, fileName).c_str()));
+}
+
+ImgLoadResult KelSymbols::Install(const SmartPtr<ImageDb>& db, CLogFile* errorSink)
+{
   if (!db->IsOk())
     return {false, db->GetError().c_str()};
   SmartPtr<KelSymbols> set(new KelSymbols);

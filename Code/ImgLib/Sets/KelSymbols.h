@@ -28,6 +28,11 @@ public:
 
   // Installs the set only when the database opens; else its error text.
   static ImgLoadResult Load(const char* folder, const char* fileName, CLogFile* errorSink);
+  // The same in two halves, for a database opened ahead on another thread:
+  // Open reads the database (touching nothing shared), Install installs the
+  // set over it as Load does.
+  static SmartPtr<ImageDb> Open(const char* folder, const char* fileName);
+  static ImgLoadResult Install(const SmartPtr<ImageDb>& db, CLogFile* errorSink);
   static SmartPtr<KelSymbols> Get();
   static void Destroy();
 

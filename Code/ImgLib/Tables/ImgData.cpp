@@ -30,20 +30,40 @@ ImgLoadResult ImgData::Load(const char* folder, IDBenvironment* environment)
   {
     return {true, ""};
   }
+  SmartPtr<ImgData> tables;
+  const ImgLoadResult result = Read(folder, environment, tables);
+  if (result.ok)
+  {
+    Install(tables);
+  }
+  return result;
+}
+
+ImgLoadResult ImgData::Read(const char* folder, IDBenvironment* environment, SmartPtr<ImgData>& tables)
+{
   try
   {
     // The layers keep their numbers for the program; a load that failed
     // before may have numbered some of them already.
     LIsoLayer::Reset();
     LIsoLayer::Load(folder, environment);
-    g_tables.Reset(new ImgData(folder, environment));
+    tables.Reset(new ImgData(folder, environment));
   }
   catch (const KyDbException& e)
   {
     return {false, e.what()};
   }
-  CGlobalServices::Started("ImgData", &ImgData::Destroy);
   return {true, ""};
+}
+
+void ImgData::Install(const SmartPtr<ImgData>& tables)
+{
+  if (g_tables || !tables)
+  {
+    return;
+  }
+  g_tables = tables;
+  CGlobalServices::Started("ImgData", &ImgData::Destroy);
 }
 
 SmartPtr<ImgData> ImgData::Get()

@@ -31,6 +31,13 @@ public:
   // the first table that fails gives its message and leaves no holder. A
   // second call after a success reads nothing.
   static ImgLoadResult Load(const char* folder, IDBenvironment* environment);
+  // Load in two halves, for a reading done ahead on another thread: Read
+  // numbers the iso layers and reads the tables into tables without making
+  // them the program's; Install makes them so (nothing when tables are
+  // already installed) and announces the service. Nothing may use the
+  // layers while Read runs.
+  static ImgLoadResult Read(const char* folder, IDBenvironment* environment, SmartPtr<ImgData>& tables);
+  static void Install(const SmartPtr<ImgData>& tables);
   // Null before a successful load.
   static SmartPtr<ImgData> Get();
   // Drops the holder (program exit).

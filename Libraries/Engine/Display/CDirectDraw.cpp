@@ -89,6 +89,7 @@ bool CDirectDraw::SetDisplayMode(int mode)
   m_primary.assign(static_cast<size_t>(m_width) * m_height, 0);
   m_back.assign(m_primary.size(), 0);
   m_backLocked = false;
+  m_primaryShown = false;
   return true;
 }
 
@@ -118,12 +119,17 @@ bool CDirectDraw::SetPalette(const uint8_t* screenEntries)
 {
   if (!m_hasPalette || m_primary.empty())
     return false;
+  uint8_t before[sizeof m_entries];
+  std::memcpy(before, m_entries, sizeof before);
   std::memcpy(m_entries, screenEntries, sizeof m_entries);
   for (int i = 0; i < 256; ++i)
     m_entries[i * 4 + 3] = kNoCollapse;
   if (m_windowed)
     KeepSystemColours();
-  ShowPrimary();
+  // The same colours over the picture shown already would show the same
+  // screen again (a window uncovered is drawn again by its own request).
+  if (!m_primaryShown || std::memcmp(before, m_entries, sizeof before) != 0)
+    ShowPrimary();
   return true;
 }
 
@@ -150,6 +156,8 @@ void CDirectDraw::ShowPrimary()
     colours[i] = uint32_t{entry[0]} << 16 | uint32_t{entry[1]} << 8 | entry[2];
   }
   m_screen->PresentIndexed(m_primary.data(), m_width, colours);
+  m_primaryShown = true;
+  ++m_shows;
 }
 
 HRESULT CDirectDraw::LockBack(uint8_t** pixels)

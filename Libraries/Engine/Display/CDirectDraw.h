@@ -2,6 +2,7 @@
 
 #include "Base/Containers/SmartPtr.h"
 #include "Platform/Com/IUnknown.h"
+#include "Platform/Heap/CPopulatedAllocator.h"
 #include "Platform/Os/WinTypes.h"
 
 #include <cstdint>
@@ -20,6 +21,9 @@ public:
   // Display modes, all of 8 bits per pixel: 640 x 480, 800 x 600,
   // 1024 x 768; kNoMode for none or any other.
   static constexpr int kNoMode = 3;
+  // A surface's pixels: written whole by the first draws and presents, so
+  // their pages are made present at once.
+  using Frame = std::vector<uint8_t, CPopulatedAllocator<uint8_t>>;
 
   // The global state, empty before CreateDirectDraw.
   static SmartPtr<CDirectDraw> Get();
@@ -51,8 +55,10 @@ public:
   // without a back surface.
   HRESULT LockBack(uint8_t** pixels);
   HRESULT UnlockBack();
+  // How often the primary surface was put on the screen.
+  int GetShows() const { return m_shows; }
   // The primary surface's pixels, as the screen shows them; empty without.
-  const std::vector<uint8_t>& GetPrimary() const { return m_primary; }
+  const Frame& GetPrimary() const { return m_primary; }
 
 private:
   friend int CreateDirectDraw(HWND window, int mode, bool windowed);
@@ -70,8 +76,10 @@ private:
   int m_width = 0;
   int m_height = 0;
   bool m_backLocked = false;
-  std::vector<uint8_t> m_primary;
-  std::vector<uint8_t> m_back;
+  Frame m_primary;
+  bool m_primaryShown = false; // m_primary shown in m_entries' colours
+  int m_shows = 0;
+  Frame m_back;
   uint8_t m_entries[1024];
 };
 

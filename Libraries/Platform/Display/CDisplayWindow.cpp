@@ -1,5 +1,6 @@
 #include "Platform/Display/CDisplayWindow.h"
 
+#include "Platform/Display/SdlPopulatedMemory.h"
 #include "Platform/Input/SdlInput.h"
 #include "Platform/Os/CThreadQueue.h"
 #include "Platform/Os/PlatformLog.h"
@@ -116,6 +117,7 @@ std::unique_ptr<CDisplayWindow> CDisplayWindow::Open(HWND target, const char* ti
 {
   if (g_current || !target)
     return nullptr;
+  UsePopulatedMemoryForSdl();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   // The window's own pixels are the window system's (shared memory under

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Heap/CPopulatedAllocator.h"
 #include "Platform/Video/SmackFormat.h"
 
 #include <array>
@@ -122,7 +123,8 @@ private:
   std::array<SBigTree, smackformat::kTreeCount> m_trees;
 
   int m_decoded = -1;
-  std::vector<uint8_t> m_pixels;
+  // Cleared when the file opens and read whole at every frame.
+  std::vector<uint8_t, CPopulatedAllocator<uint8_t>> m_pixels;
   std::array<uint8_t, 768> m_palette{};
   bool m_paletteChanged = false;
   std::array<std::vector<uint8_t>, smackformat::kTracks> m_sound;

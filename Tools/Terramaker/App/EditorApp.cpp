@@ -4,6 +4,7 @@
 #include "App/InitDisplay.h"
 #include "App/Startup/CEarlyStart.h"
 #include "App/Startup/CGlobalDataWorker.h"
+#include "App/Startup/CStartupPictures.h"
 #include "App/Startup/StartupErrors.h"
 #include "App/Startup/StartupLoaders.h"
 #include "Base/Containers/CMemPool.h"
@@ -151,6 +152,8 @@ bool EditorApp::LoadGameData()
   const bool loaded = LoadAllGlobalData(*m_globalData, show) &&
                       LoadCampaigns(s.GetCampaignFolder().c_str(), show) &&
                       ReportTileDbi(m_globalData->TakeTerrain(), show);
+  // So were the map's pictures and picture tables, installed with the rest.
+  m_pictures = m_globalData->TakePictures();
   m_globalData.reset();
   return loaded;
 }
@@ -162,13 +165,13 @@ bool EditorApp::LoadMapPictures()
   const bool show = s.GetDisplayErrors();
   const char* imgs1 = s.GetImgs1Folder().c_str();
   const char* imgs2 = s.GetImgs2Folder().c_str();
-  if (!LoadIsoImages(m_isoStore, imgs1, imgs2, s.GetShadow(), show) ||
-      !LoadIconImages(imgs1, m_palette, show) ||
+  const std::unique_ptr<CStartupPictures> pictures = std::move(m_pictures);
+  if (!LoadIsoImages(m_isoStore, *pictures, s.GetShadow(), show) || !LoadIconImages(imgs1, m_palette, show) ||
       !LoadImageDbWithRemap(m_palMapImages, m_palMapStore, ImgLibPools::Get(ImgLibPools::kStartup), imgs1,
                             "palmap.dbi", show) ||
-      !LoadUnitImages(imgs1, imgs2, show) || !LoadImgDataTables(s.GetImgDataFolder().c_str(), show) ||
+      !LoadUnitImages(imgs1, imgs2, show) || !LoadImgDataTables(*pictures, show) ||
       !LoadPalCycling(m_palette, imgs1, "palanim.dat", s.GetPaletteAnim(), show) ||
-      !LoadSymbolImages(imgs1, show))
+      !LoadSymbolImages(*pictures, show))
     return false;
   m_tiles = TileDBI::Get();
   return m_tiles.Get() != nullptr;

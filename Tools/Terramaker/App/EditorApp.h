@@ -14,6 +14,7 @@ class CAutoDialog;
 class CEarlyStart;
 class CGlobalDataWorker;
 class CInterfManager;
+class CStartupPictures;
 class ImageDb;
 class ImageStore;
 class TileDBI;
@@ -94,6 +95,8 @@ private:
   CKelSettings m_settings;
   // The game data's load, from the early start to LoadGameData.
   std::unique_ptr<CGlobalDataWorker> m_globalData;
+  // The map's pictures it read ahead, from LoadGameData to LoadMapPictures.
+  std::unique_ptr<CStartupPictures> m_pictures;
   SmartPtr<ImageDb> m_interfImages;
   SmartPtr<ImageStore> m_interfStore;
   std::unique_ptr<CAutoDialog> m_dialogs;

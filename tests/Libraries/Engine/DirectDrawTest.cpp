@@ -180,7 +180,7 @@ TEST_F(DirectDrawTest, PresentCopiesTheBackSurfaceWithOverlays)
     pixels[479 * 640 + 639] = 33;
     lock.GetDisplay()->Unlock();
   }
-  const std::vector<uint8_t>& primary = CDirectDraw::Get()->GetPrimary();
+  const CDirectDraw::Frame& primary = CDirectDraw::Get()->GetPrimary();
   EXPECT_EQ(primary[0], 0) << "nothing shown before the idle step";
   EXPECT_EQ(display->PendingPresents(), 2);
   display->OnIdle();
@@ -198,6 +198,41 @@ TEST_F(DirectDrawTest, PresentCopiesTheBackSurfaceWithOverlays)
   snapshot->Unlock();
   EXPECT_GT(display->PendingPresents(), 0) << "the snapshot marks the screen";
   EXPECT_EQ(display->RemoveAddOn(&cursor), 0);
+}
+
+// A palette puts the picture on the screen in its colours, unless the screen
+// shows that picture in those colours already.
+TEST_F(DirectDrawTest, APaletteShowsThePictureUnlessItIsShownInTheseColours)
+{
+  ASSERT_NE(Make(false), nullptr);
+  CDirectDraw& state = *CDirectDraw::Get();
+  const std::vector<uint8_t> ramp = RampPalette();
+  std::vector<uint8_t> other = ramp;
+  other[4 * 40] ^= 0xFF;
+  struct SStep
+  {
+    const char* what;
+    const std::vector<uint8_t>* palette; // null: a present of the back surface
+    int shows;
+  };
+  const SStep steps[] = {{"the first palette", &ramp, 1},   {"the same again", &ramp, 0},
+                         {"one colour changed", &other, 1}, {"the same again", &other, 0},
+                         {"a present", nullptr, 1},         {"the same after the present", &other, 0},
+                         {"the first again", &ramp, 1}};
+  for (const SStep& step : steps)
+  {
+    const int before = state.GetShows();
+    if (step.palette)
+      EXPECT_TRUE(state.SetPalette(step.palette->data())) << step.what;
+    else
+      EXPECT_TRUE(state.Present()) << step.what;
+    EXPECT_EQ(state.GetShows() - before, step.shows) << step.what;
+  }
+  // A new mode's surfaces are shown by the next palette, whatever it is.
+  CDirectDraw::Release();
+  ASSERT_EQ(CreateDirectDraw(window, 0, false), 0);
+  EXPECT_TRUE(CDirectDraw::Get()->SetPalette(ramp.data()));
+  EXPECT_EQ(CDirectDraw::Get()->GetShows(), 1);
 }
 
 TEST_F(DirectDrawTest, SnapshotWhileAnotherDrawerHoldsTheSurfaceIsNull)

@@ -6,11 +6,12 @@
 #include <filesystem>
 #include <string>
 
-// The editor loads the game data and then the terrain tiles on a worker from
-// the settings' reading; a table it cannot read is still reported where the
-// start would have read it: its text alone in the log after the banner and
-// in the box, the editor ended before its menu. The tiles come after the
-// campaigns, as before.
+// The editor loads the game data, then the terrain tiles and the map's
+// pictures and picture tables on a worker from the settings' reading; a file
+// it cannot read is still reported where the start would have read it: its
+// text alone in the log after the banner and in the box, the editor ended
+// before its menu. The tiles come after the campaigns, the pictures and
+// tables at their places among the map's other pictures, as before.
 TEST(EditorStart, ABrokenTableEndsTheStartWithItsText)
 {
   struct SCase
@@ -23,6 +24,9 @@ TEST(EditorStart, ABrokenTableEndsTheStartWithItsText)
       {"Globals", "TGlobal.dbf", "DB: Error opening '"},
       {"Globals", "GLord.dbf", "DB: Error opening '"},
       {"Imgs1", "terrain.dbi", "ImageDb: "},
+      {"Imgs1", "iso.dbi", "ImageDB: Error loading dbi '"},
+      {"Imgdata", "IIsoLay.dbf", "DB: Error opening '"},
+      {"Imgs1", "kelmora.dbi", "ImageDb: "},
   };
   const std::string sample = zvtest::SettingsForCopy(zvtest::RootDir() / "EXE" / "Zorvath.ini");
   for (const SCase& test : cases)

@@ -1,14 +1,19 @@
 // The game's start to its menus in one process, run under ThreadSanitizer:
-// the game data loads on its worker from the settings' reading, beside the
-// window, the interface's resources, the sounds and the intro, and the
-// loading steps take its answers. Exit 0 when the menus were reached with
-// the data loaded, 1 otherwise. Dummy video and audio drivers.
+// the game data, then the map's pictures and picture tables load on its
+// worker from the settings' reading, beside the window, the interface's
+// resources, the sounds and the intro, and the loading steps take its
+// answers. Exit 0 when the menus were reached with the data, the pictures
+// and the tables (the map's layers numbered) installed, 1 otherwise. Dummy video and audio drivers.
 //   startup_threads <installation EXE folder>
 #include "App/Shell/CKelmora.h"
 #include "App/Shell/RunGame.h"
 #include "Base/Shell/CIdleHandler.h"
 #include "Base/Shell/CUIManager.h"
 #include "Data/Loading/CGlobalData.h"
+#include "ImgLib/Images/KelmoraIso.h"
+#include "ImgLib/Images/LIsoLayer.h"
+#include "ImgLib/Sets/KelSymbols.h"
+#include "ImgLib/Tables/ImgData.h"
 #include "Platform/Os/Clock.h"
 
 #include <cstdio>
@@ -31,7 +36,8 @@ struct SWatch
     if (application.GetMenuPhase())
     {
       menus = true;
-      data = CGlobalData::Get() != nullptr && CGlobalData::Get()->GetUnitTypes() != nullptr;
+      data = CGlobalData::Get() != nullptr && CGlobalData::Get()->GetUnitTypes() != nullptr &&
+             ImgData::Get() && KelSymbols::Get() && KelmoraIso::Get() && LIsoLayer::GRID.GetNumber() != 0;
       ended = true;
     }
     else if (timeGetTime() - start > 120000)

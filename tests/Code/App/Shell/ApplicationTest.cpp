@@ -94,12 +94,12 @@ TEST(Application, SettingsWithoutALanguageEndTheProgramWithItsBox)
   EXPECT_EQ(previous, "the earlier run crashed here\n") << "the earlier run's log is kept beside it";
 }
 
-// The game data and then the terrain tiles load on a worker from the
-// settings' reading; a table it cannot read is still reported by the step
-// that would have read it: its text alone in the log after the banner (the
-// tiles' with the late steps' line after it), in the box, the program ended
-// before the menus. Each case takes a table of a different step away or
-// cuts it short; one plays the intro first.
+// The game data, then the terrain tiles and the map's pictures and picture
+// tables load on a worker from the settings' reading; a file it cannot read
+// is still reported by the step that would have read it: its text alone in
+// the log after the banner (a late step's with its line after it), in the
+// box, the program ended before the menus. Each case takes a file of a
+// different step away or cuts it short; one plays the intro first.
 TEST(Application, ABrokenGameDataTableEndsTheStartWithItsText)
 {
   struct SCase
@@ -118,6 +118,13 @@ TEST(Application, ABrokenGameDataTableEndsTheStartWithItsText)
       {"Globals", "GVars.dbf", false, false, "DB: Error opening '", ""},
       {"Globals", "GLord.dbf", false, true, "DB: Error opening '", ""},
       {"Imgs1", "terrain.dbi", false, false, "ImageDb: ", "CKelStart::OnEndLoadGlobal: LoadTerrainImgs\n"},
+      {"Imgs1", "kelmora.dbi", false, false, "ImageDb: ", "CKelStart::OnEndLoadGlobal: LoadTerrainImgs\n"},
+      {"Imgs1", "iso.dbi", false, false, "ImageDB: Error loading dbi '",
+       "CKelStart::OnEndLoadGlobal: LoadTerrainImgs\n"},
+      {"Imgdata", "IIsoLay.dbf", false, false, "DB: Error opening '",
+       "CKelStart::OnEndLoadGlobal: LoadImgData\n"},
+      {"Imgdata", "ITOWN.dbf", true, false, "DB: Error opening '",
+       "CKelStart::OnEndLoadGlobal: LoadImgData\n"},
   };
   const std::string sample = zvtest::SettingsForCopy(zvtest::RootDir() / "EXE" / "Zorvath.ini");
   for (const SCase& test : cases)
