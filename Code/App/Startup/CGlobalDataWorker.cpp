@@ -8,6 +8,7 @@
 #include "ImgLib/ImgLibPools.h"
 #include "ImgLib/Terrain/TileDBI.h"
 #include "Platform/Os/CScopedLock.h"
+#include "Platform/Os/MessageBox.h"
 
 #include <utility>
 
@@ -17,9 +18,19 @@ CGlobalDataWorker::CGlobalDataWorker(std::string folder, std::int32_t language, 
       m_environment(OpenDbEnvironment("Kelmora")), m_pictures(std::move(pictures))
 {
   m_thread.Start([this] { return Run(); });
+  // A box shown during the start (a start-up error above all) is drawn by a
+  // forked process: the load stops first, and what is left of it runs on
+  // the caller's thread as after any end.
+  m_settleBeforeBox = AddBeforeMessageBox([this] { Stop(); });
 }
 
 CGlobalDataWorker::~CGlobalDataWorker()
+{
+  RemoveBeforeMessageBox(m_settleBeforeBox);
+  Stop();
+}
+
+void CGlobalDataWorker::Stop()
 {
   m_stop = true;
   m_thread.Join(INFINITE);

@@ -61,6 +61,8 @@ private:
   };
 
   int Run();
+  // The load stops after its current step and its thread ends.
+  void Stop();
   void Give(const GlobalLoadResult& result);
   void LoadAfterData();
   void WaitForEnd();
@@ -82,4 +84,5 @@ private:
   std::size_t m_taken = 0; // the caller's own
   CEvent m_answered{false};
   COsThread m_thread;
+  int m_settleBeforeBox = 0;
 };

@@ -12,12 +12,34 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace
 {
+struct Settler
+{
+  int id;
+  std::function<void()> settle;
+};
+
+std::mutex g_settlersLock;
+std::vector<Settler> g_settlers; // under g_settlersLock
+int g_nextSettler = 1;           // under g_settlersLock
+
+// Runs outside the lock: a settle may itself add or remove one.
+void SettleBeforeBox()
+{
+  std::unique_lock lock(g_settlersLock);
+  const std::vector<Settler> settlers = g_settlers;
+  lock.unlock();
+  for (const Settler& settler : settlers)
+    settler.settle();
+}
+
 struct Button
 {
   int id;
@@ -98,6 +120,7 @@ Uint32 IconFlags(UINT type)
 
 int MessageBox(HWND, const char* text, const char* caption, UINT type)
 {
+  SettleBeforeBox();
   const std::vector<Button> buttons = ButtonsOf(type);
   const std::size_t defaultIndex = DefaultIndex(type, buttons.size());
   const std::string utf8Text = text ? text : "";
@@ -127,6 +150,19 @@ int MessageBox(HWND, const char* text, const char* caption, UINT type)
   PlatformLog("Message box \"%s\": %s -> %s", utf8Caption.c_str(), utf8Text.c_str(),
               buttons[defaultIndex].label);
   return buttons[defaultIndex].id;
+}
+
+int AddBeforeMessageBox(std::function<void()> settle)
+{
+  std::lock_guard lock(g_settlersLock);
+  g_settlers.push_back(Settler{g_nextSettler, std::move(settle)});
+  return g_nextSettler++;
+}
+
+void RemoveBeforeMessageBox(int id)
+{
+  std::lock_guard lock(g_settlersLock);
+  std::erase_if(g_settlers, [id](const Settler& settler) { return settler.id == id; });
 }
 
 int RunModalLoop(const std::function<int()>& show)

@@ -14,6 +14,14 @@
 // signal is taken (see EndSignals.h) no box shows, and one shown closes.
 int MessageBox(HWND owner, const char* text, const char* caption, UINT type);
 
+// Work to bring to rest before any box shows. SDL shows its boxes on X in a
+// forked process, and a lock another thread held at the fork stays held in
+// that process for good (the sanitizers' allocator's among them), so a thread
+// that may be busy then is stopped first. `settle` runs on the thread that
+// asks for the box; the answer is for RemoveBeforeMessageBox.
+int AddBeforeMessageBox(std::function<void()> settle);
+void RemoveBeforeMessageBox(int id);
+
 // Runs `show` on a thread of its own and answers its result; until it
 // returns, the calling thread dispatches its messages and timers (the loop
 // of a modal box).

@@ -114,3 +114,30 @@ TEST(WindowMessages, SendMessageToAnotherThreadsWindowIsRefusedLoudly)
   EXPECT_NE(g_lines[0].find("another thread"), std::string::npos) << g_lines[0];
   DestroyWindow(window);
 }
+
+TEST(MessageBox, WorkRegisteredToSettleRunsBeforeEveryBoxUntilRemoved)
+{
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  std::vector<std::string> order;
+  const int first = AddBeforeMessageBox([&order] { order.push_back("first settled"); });
+  // A settle may remove itself: the registry is not held while it runs.
+  int second = 0;
+  second = AddBeforeMessageBox(
+      [&order, &second]
+      {
+        order.push_back("second settled");
+        RemoveBeforeMessageBox(second);
+      });
+  SetPlatformLogSink(Capture);
+  g_lines.clear();
+  MessageBox(nullptr, "Unable to load fonts", "Zorvath", MB_OK | MB_ICONERROR);
+  order.insert(order.end(), g_lines.begin(), g_lines.end());
+  RemoveBeforeMessageBox(first);
+  MessageBox(nullptr, "again", "Zorvath", MB_OK);
+  SetPlatformLogSink(nullptr);
+  ASSERT_EQ(order.size(), 3u);
+  EXPECT_EQ(order[0], "first settled");
+  EXPECT_EQ(order[1], "second settled");
+  EXPECT_NE(order[2].find("Unable to load fonts"), std::string::npos);
+  EXPECT_EQ(g_lines.size(), 2u);
+}
