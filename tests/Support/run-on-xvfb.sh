@@ -78,6 +78,12 @@ if ! poll "$server" answers; then
   exit 1
 fi
 export SDL_VIDEODRIVER=x11
+# A desktop session names its message bus; without one, the bus library that
+# SDL's video start asks for it forks a process to launch one, and under the
+# sanitizers that child can hang for good on an allocator lock another thread
+# of ours (the game data's worker) held at the fork. A bus that is not there
+# is refused at once, as on a machine without a session bus.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 # Sound goes to SDL's silent driver: a machine with a sound device and one
 # without play the same scene.
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
