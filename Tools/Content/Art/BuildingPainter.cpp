@@ -115,7 +115,8 @@ void RoundBody(SRgbaPicture& p, double cx, double half, double top, double foot,
                        double light = RoundLight(t) * (0.93 + 0.14 * Unit(Hash(static_cast<int>(around + 8), row, seed)));
                        if (static_cast<int>(y - top) % 7 == 6)
                          light *= 0.74;
-                       return Shade(stone, light);
+                       // Pale stone keeps its colour where the light is strongest.
+                       return Shade(stone, light * 0.86);
                      });
 }
 
@@ -196,7 +197,7 @@ void Merlons(SRgbaPicture& p, double x0, double x1, double top, const SRgb& ston
 
 void Column(SRgbaPicture& p, double cx, double half, double top, double foot, const SRgb& stone)
 {
-  relief::FillRound(p, Rect(cx - half, top, cx + half, foot), stone, cx, half, 0.05, 7);
+  relief::FillRound(p, Rect(cx - half, top, cx + half, foot), Shade(stone, 0.86), cx, half, 0.05, 7);
   FillPolygon(p, Rect(cx - half - 1.5, top - 2, cx + half + 1.5, top + 1), Shade(stone, 1.12));
   FillPolygon(p, Rect(cx - half - 1.5, foot - 2, cx + half + 1.5, foot), Shade(stone, 0.9));
 }
