@@ -93,10 +93,11 @@ void Block(SRgbaPicture& p, double x0, double top, double x1, double foot, doubl
            uint32_t seed)
 {
   if (side > 0)
-    relief::FillShaded(p, {{x1, foot}, {x1, top}, {x1 + side, top - side * 0.5}, {x1 + side, foot - side * 0.5}},
-                       [&](int x, int y) { return Shade(stone, 0.66 + 0.06 * (Unit(Hash(x, y / 6, seed)) - 0.5)); });
-  relief::Masonry(p, static_cast<int>(x0), static_cast<int>(top), static_cast<int>(x1), static_cast<int>(foot),
-                  stone, 6, 13, seed);
+    relief::FillShaded(
+        p, {{x1, foot}, {x1, top}, {x1 + side, top - side * 0.5}, {x1 + side, foot - side * 0.5}},
+        [&](int x, int y) { return Shade(stone, 0.66 + 0.06 * (Unit(Hash(x, y / 6, seed)) - 0.5)); });
+  relief::Masonry(p, static_cast<int>(x0), static_cast<int>(top), static_cast<int>(x1),
+                  static_cast<int>(foot), stone, 6, 13, seed);
 }
 
 // A round body from `top` to `foot`, shaded across, its courses following
@@ -105,19 +106,20 @@ void RoundBody(SRgbaPicture& p, double cx, double half, double top, double foot,
                uint32_t seed, double taper = 0)
 {
   const double upper = half * (1 - taper);
-  relief::FillShaded(p, {{cx - half, foot}, {cx - upper, top}, {cx + upper, top}, {cx + half, foot}},
-                     [&](int x, int y)
-                     {
-                       const double widthHere = upper + (half - upper) * (y - top) / std::max(1.0, foot - top);
-                       const double t = (x + 0.5 - cx) / std::max(1.0, widthHere);
-                       const int row = static_cast<int>((y - top) / 7);
-                       const double around = std::asin(std::clamp(t, -1.0, 1.0)) / 0.5 + (row % 2) * 0.5;
-                       double light = RoundLight(t) * (0.93 + 0.14 * Unit(Hash(static_cast<int>(around + 8), row, seed)));
-                       if (static_cast<int>(y - top) % 7 == 6)
-                         light *= 0.74;
-                       // Pale stone keeps its colour where the light is strongest.
-                       return Shade(stone, light * 0.86);
-                     });
+  relief::FillShaded(
+      p, {{cx - half, foot}, {cx - upper, top}, {cx + upper, top}, {cx + half, foot}},
+      [&](int x, int y)
+      {
+        const double widthHere = upper + (half - upper) * (y - top) / std::max(1.0, foot - top);
+        const double t = (x + 0.5 - cx) / std::max(1.0, widthHere);
+        const int row = static_cast<int>((y - top) / 7);
+        const double around = std::asin(std::clamp(t, -1.0, 1.0)) / 0.5 + (row % 2) * 0.5;
+        double light = RoundLight(t) * (0.93 + 0.14 * Unit(Hash(static_cast<int>(around + 8), row, seed)));
+        if (static_cast<int>(y - top) % 7 == 6)
+          light *= 0.74;
+        // Pale stone keeps its colour where the light is strongest.
+        return Shade(stone, light * 0.86);
+      });
 }
 
 // A cone over a round body: rows of slates following its round.
@@ -140,8 +142,11 @@ void Gable(SRgbaPicture& p, double x0, double x1, double base, double rise, doub
 {
   const double mid = (x0 + x1) / 2;
   if (side > 0)
-    relief::FillShaded(p, {{mid, base - rise}, {x1 + 2, base}, {x1 + 2 + side, base - side * 0.5},
-                           {mid + side, base - rise - side * 0.5}},
+    relief::FillShaded(p,
+                       {{mid, base - rise},
+                        {x1 + 2, base},
+                        {x1 + 2 + side, base - side * 0.5},
+                        {mid + side, base - rise - side * 0.5}},
                        [&](int, int y) { return Shade(roof, static_cast<int>(y) % 4 == 3 ? 0.62 : 0.74); });
   relief::FillShaded(p, {{x0 - 2, base}, {mid, base - rise}, {x1 + 2, base}},
                      [&](int x, int) { return Shade(roof, x < mid ? 1.02 : 0.84); });
@@ -153,13 +158,14 @@ void Gable(SRgbaPicture& p, double x0, double x1, double base, double rise, doub
 // tiles from x0 to x1, its ridge `rise` above the eaves.
 void LongRoof(SRgbaPicture& p, double x0, double x1, double base, double rise, const SRgb& roof)
 {
-  relief::FillShaded(p, {{x0 - 3, base}, {x1 + 3, base}, {x1 - rise * 0.4, base - rise}, {x0 + rise * 0.4, base - rise}},
-                     [&](int x, int y)
-                     {
-                       const bool rowFoot = static_cast<int>(base - y) % 5 == 0;
-                       const double light = 1.05 - 0.25 * (x - x0) / std::max(1.0, x1 - x0);
-                       return Shade(roof, light * (rowFoot ? 0.78 : 1.0));
-                     });
+  relief::FillShaded(
+      p, {{x0 - 3, base}, {x1 + 3, base}, {x1 - rise * 0.4, base - rise}, {x0 + rise * 0.4, base - rise}},
+      [&](int x, int y)
+      {
+        const bool rowFoot = static_cast<int>(base - y) % 5 == 0;
+        const double light = 1.05 - 0.25 * (x - x0) / std::max(1.0, x1 - x0);
+        return Shade(roof, light * (rowFoot ? 0.78 : 1.0));
+      });
 }
 
 // A window or an arched opening, dark or lit from within.
@@ -177,11 +183,14 @@ void Window(SRgbaPicture& p, double cx, double top, double w, double h, const SB
 
 void Door(SRgbaPicture& p, double cx, double w, double h, const SBuildingLook& look, bool glowing)
 {
-  drawkit::FillPolygons(p, {Rect(cx - w / 2 - 2, kFoot - h, cx + w / 2 + 2, kFoot), drawkit::Ellipse(cx, kFoot - h, w / 2 + 2, w / 2 + 2)},
-               Shade(look.stone, 1.2));
+  drawkit::FillPolygons(p,
+                        {Rect(cx - w / 2 - 2, kFoot - h, cx + w / 2 + 2, kFoot),
+                         drawkit::Ellipse(cx, kFoot - h, w / 2 + 2, w / 2 + 2)},
+                        Shade(look.stone, 1.2));
   const SRgb inside = glowing ? look.light : look.door;
-  drawkit::FillPolygons(p, {Rect(cx - w / 2, kFoot - h, cx + w / 2, kFoot), drawkit::Ellipse(cx, kFoot - h, w / 2, w / 2)},
-                        inside);
+  drawkit::FillPolygons(
+      p, {Rect(cx - w / 2, kFoot - h, cx + w / 2, kFoot), drawkit::Ellipse(cx, kFoot - h, w / 2, w / 2)},
+      inside);
   if (glowing)
     Shine(p, cx, kFoot - h / 2, w * 2, look.light, 0.4);
 }
@@ -340,9 +349,10 @@ void PaintGate(SRgbaPicture& p, const SBuildingLook& look)
                      });
   for (double cx : {34.0, 126.0})
   {
-    relief::FillShaded(p, {{cx - 18, kFoot}, {cx - 12, 36}, {cx + 12, 36}, {cx + 18, kFoot}},
-                       [&](int x, int y)
-                       { return Shade(look.stone, (x < cx ? 1.05 : 0.7) + 0.06 * (Unit(Hash(x / 5, y / 6, 17)) - 0.5)); });
+    relief::FillShaded(
+        p, {{cx - 18, kFoot}, {cx - 12, 36}, {cx + 12, 36}, {cx + 18, kFoot}},
+        [&](int x, int y)
+        { return Shade(look.stone, (x < cx ? 1.05 : 0.7) + 0.06 * (Unit(Hash(x / 5, y / 6, 17)) - 0.5)); });
     FillPolygon(p, {{cx - 12, 36}, {cx, 10}, {cx + 12, 36}}, Shade(look.stone, 1.15));
     FillPolygon(p, {{cx, 10}, {cx + 12, 36}, {cx, 36}}, Shade(look.stone, 0.8));
   }
@@ -381,7 +391,9 @@ void PaintThrone(SRgbaPicture& p, const SBuildingLook& look)
     FillPolygon(p, {{x - 5, seat}, {x, seat - h}, {x + 5, seat}}, Shade(look.stone, x < 80 ? 1.0 : 0.72));
   }
   relief::FillShaded(p, {{58, seat}, {58, 46}, {80, 14}, {102, 46}, {102, seat}},
-                     [&](int x, int y) { return Shade(look.roof, (x < 80 ? 1.1 : 0.8) + 0.04 * (Unit(Hash(x, y, 23)) - 0.5)); });
+                     [&](int x, int y) {
+                       return Shade(look.roof, (x < 80 ? 1.1 : 0.8) + 0.04 * (Unit(Hash(x, y, 23)) - 0.5));
+                     });
   FillPolygon(p, drawkit::Ellipse(80, 50, 6, 6), look.light);
   Shine(p, 80, 50, 24, look.light, 0.4);
   FillPolygon(p, Rect(52, seat - 14, 108, seat), Shade(look.roof, 0.9));
@@ -414,8 +426,10 @@ void PaintCrypt(SRgbaPicture& p, const SBuildingLook& look)
   const double floor = kFoot - 10;
   Block(p, 48, 86, 112, floor, 16, look.stone, 37);
   LongRoof(p, 112, 128, 78, 0, look.roof);
-  relief::FillShaded(p, {{44, 88}, {80, 62}, {116, 88}}, [&](int x, int) { return Shade(look.stone, x < 80 ? 1.12 : 0.85); });
-  relief::FillShaded(p, {{116, 88}, {80, 62}, {96, 54}, {132, 80}}, [&](int, int) { return Shade(look.roof, 0.7); });
+  relief::FillShaded(p, {{44, 88}, {80, 62}, {116, 88}},
+                     [&](int x, int) { return Shade(look.stone, x < 80 ? 1.12 : 0.85); });
+  relief::FillShaded(p, {{116, 88}, {80, 62}, {96, 54}, {132, 80}},
+                     [&](int, int) { return Shade(look.roof, 0.7); });
   Column(p, 56, 4, 90, floor, look.stone);
   Column(p, 104, 4, 90, floor, look.stone);
   FillPolygon(p, Rect(68, 98, 92, floor), look.door);
@@ -463,7 +477,8 @@ void PaintHall(SRgbaPicture& p, const SBuildingLook& look)
   for (int i = 0; i < 5; ++i)
     Column(p, 30 + i * 25, 5, 82, floor, look.stone);
   FillPolygon(p, Rect(18, 72, 142, 82), Shade(look.stone, 1.05));
-  relief::FillShaded(p, {{16, 73}, {80, 46}, {144, 73}}, [&](int x, int) { return Shade(look.roof, x < 80 ? 1.05 : 0.82); });
+  relief::FillShaded(p, {{16, 73}, {80, 46}, {144, 73}},
+                     [&](int x, int) { return Shade(look.roof, x < 80 ? 1.05 : 0.82); });
   FillPolygon(p, drawkit::Ellipse(80, 62, 5, 5), look.light);
 }
 
@@ -480,7 +495,10 @@ void PaintGraveyard(SRgbaPicture& p, const SBuildingLook& look)
   const SRgb iron{40, 38, 46};
   FillPolygon(p, Rect(8, kFoot - 14, 152, kFoot - 12), iron);
   for (double x = 8; x <= 152; x += 7)
-    FillPolygon(p, {{x - 0.8, kFoot}, {x - 0.8, kFoot - 18}, {x, kFoot - 21}, {x + 0.8, kFoot - 18}, {x + 0.8, kFoot}}, iron);
+    FillPolygon(
+        p,
+        {{x - 0.8, kFoot}, {x - 0.8, kFoot - 18}, {x, kFoot - 21}, {x + 0.8, kFoot - 18}, {x + 0.8, kFoot}},
+        iron);
   FillPolygon(p, Rect(64, kFoot - 40, 68, kFoot), Shade(look.door, 2.6));
   FillPolygon(p, Rect(92, kFoot - 40, 96, kFoot), Shade(look.door, 2.6));
   Gable(p, 60, 100, kFoot - 38, 14, 0, look.roof);
@@ -505,11 +523,11 @@ void PaintBarracks(SRgbaPicture& p, const SBuildingLook& look)
 
 void PaintHouse(SRgbaPicture& p, const SBuildingLook& look)
 {
-  Block(p, 100, 40, 110, 70, 6, look.stone, 67);
-  Block(p, 54, 60, 106, kFoot, 18, look.stone, 71);
-  Gable(p, 52, 108, 62, 44, 18, look.roof);
-  Window(p, 68, 76, 6, 10, look, true, false);
-  Window(p, 92, 76, 6, 10, look, true, false);
+  Block(p, 104, 48, 114, 80, 6, look.stone, 67);
+  Block(p, 34, 84, 120, kFoot, 18, look.stone, 71);
+  Gable(p, 32, 122, 86, 40, 18, look.roof);
+  Window(p, 52, 98, 6, 10, look, true, false);
+  Window(p, 108, 98, 6, 10, look, true, false);
   Door(p, 80, 12, 22, look, false);
   // Jars of the embalmers at the door.
   for (double x : {36.0, 46.0, 128.0})
@@ -524,11 +542,11 @@ using BuildingPaint = void (*)(SRgbaPicture&, const SBuildingLook&);
 const std::map<std::string, BuildingPaint>& BuildingKinds()
 {
   static const std::map<std::string, BuildingPaint> kinds = {
-      {"tower", PaintTower},   {"beacon", PaintBeacon},       {"belfry", PaintBelfry},
-      {"keep", PaintKeep},     {"needle", PaintNeedle},       {"rotunda", PaintRotunda},
-      {"tribunal", PaintTribunal}, {"gate", PaintGate},       {"fountain", PaintFountain},
-      {"throne", PaintThrone}, {"pit", PaintPit},             {"crypt", PaintCrypt},
-      {"forge", PaintForge},   {"bastion", PaintBastion},     {"hall", PaintHall},
+      {"tower", PaintTower},         {"beacon", PaintBeacon},     {"belfry", PaintBelfry},
+      {"keep", PaintKeep},           {"needle", PaintNeedle},     {"rotunda", PaintRotunda},
+      {"tribunal", PaintTribunal},   {"gate", PaintGate},         {"fountain", PaintFountain},
+      {"throne", PaintThrone},       {"pit", PaintPit},           {"crypt", PaintCrypt},
+      {"forge", PaintForge},         {"bastion", PaintBastion},   {"hall", PaintHall},
       {"graveyard", PaintGraveyard}, {"barracks", PaintBarracks}, {"house", PaintHouse}};
   return kinds;
 }
@@ -547,4 +565,12 @@ bool PaintDrawnBuilding(char race, const std::string& kind, SRgbaPicture& out, s
   found->second(p, LookOf(race));
   out = drawkit::Outlined(p, kDark);
   return true;
+}
+
+std::vector<std::string> DrawnBuildingKinds()
+{
+  std::vector<std::string> kinds;
+  for (const auto& [kind, paint] : BuildingKinds())
+    kinds.push_back(kind);
+  return kinds;
 }

@@ -517,8 +517,8 @@ void PaintField(SRgbaPicture& p, const SFrame& at)
   for (int s = 0; s < 7; ++s)
   {
     const double x = at.goalX + (s - 3) * 0.022, y = kGoalFoot - (s % 3) * 0.018 - (s == 3 ? 0.04 : 0.0);
-    relief::FillRound(p, drawkit::Ellipse(v.X(x), v.Y(y), v.S(0.03), v.S(0.022)), stone, v.X(x), v.S(0.03), 0.1,
-                      static_cast<uint32_t>(at.Seed(40) + s));
+    relief::FillRound(p, drawkit::Ellipse(v.X(x), v.Y(y), v.S(0.03), v.S(0.022)), stone, v.X(x), v.S(0.03),
+                      0.1, static_cast<uint32_t>(at.Seed(40) + s));
   }
   for (const double lean : {-1.0, 1.0})
   {
@@ -533,7 +533,9 @@ void PaintField(SRgbaPicture& p, const SFrame& at)
     double x;
     double foot;
     double tall;
-  } kPlaces[4] = {{-0.17, kGoalFoot - 0.03, 0.17}, {0.17, kGoalFoot - 0.03, 0.17}, {-0.3, kGoalFoot + 0.08, 0.22},
+  } kPlaces[4] = {{-0.17, kGoalFoot - 0.03, 0.17},
+                  {0.17, kGoalFoot - 0.03, 0.17},
+                  {-0.3, kGoalFoot + 0.08, 0.22},
                   {0.3, kGoalFoot + 0.08, 0.22}};
   for (int race = 0; race < 4; ++race)
   {
@@ -837,8 +839,13 @@ void PaintWon(SRgbaPicture& p, const SFrame& at)
               at.Seed(41));
     const double w = at.view.S(0.05), x = at.view.X(at.goalX), top = at.view.Y(y) - w * 0.5;
     drawkit::FillPolygon(p,
-                         {{x - w, top + w}, {x - w, top}, {x - w * 0.5, top + w * 0.5}, {x, top - w * 0.2},
-                          {x + w * 0.5, top + w * 0.5}, {x + w, top}, {x + w, top + w}},
+                         {{x - w, top + w},
+                          {x - w, top},
+                          {x - w * 0.5, top + w * 0.5},
+                          {x, top - w * 0.2},
+                          {x + w * 0.5, top + w * 0.5},
+                          {x + w, top},
+                          {x + w, top + w}},
                          {236, 196, 64});
     PaintSparks(p, at);
     return;

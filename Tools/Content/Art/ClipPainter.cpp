@@ -560,9 +560,9 @@ void PaintShutter(SRgbaPicture& picture, const SClipFrame& at)
 
 bool IsClipKind(const std::string& kind)
 {
-  static const char* const kinds[] = {"backdrop", "black",    "reveal", "shutter", "emblem",
-                                      "turn",     "portrait", "sign",   "victory", "defeat",
-                                      "title",    "scroll",   "chapter",  "skirmish"};
+  static const char* const kinds[] = {"backdrop", "black",    "reveal",  "shutter", "emblem",
+                                      "turn",     "portrait", "sign",    "victory", "defeat",
+                                      "title",    "scroll",   "chapter", "skirmish"};
   return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds) || IsCapitalClipKind(kind) ||
          IsBattleClipKind(kind);
 }

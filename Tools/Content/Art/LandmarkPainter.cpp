@@ -38,8 +38,8 @@ SFootprint FootprintOf(int width, int height)
 // `foot`: `tops` gives each top's place across (0..1) and height (share of
 // `room`), in order; a notched saddle lies between two tops, so that each
 // is a peak of its own with its snow and gullies.
-SPolygon Skyline(const SFootprint& f, double foot, double room, const std::vector<std::pair<double, double>>& tops,
-                 uint32_t seed)
+SPolygon Skyline(const SFootprint& f, double foot, double room,
+                 const std::vector<std::pair<double, double>>& tops, uint32_t seed)
 {
   const double left = f.cx - f.halfWidth * 0.97, span = f.halfWidth * 1.94;
   SPolygon outline = {{left, foot}};
@@ -49,7 +49,8 @@ SPolygon Skyline(const SFootprint& f, double foot, double room, const std::vecto
     if (i > 0)
     {
       const auto& [before, lower] = tops[i - 1];
-      const double saddle = std::min(lower, height) * (0.72 + 0.1 * Unit(Hash(static_cast<uint32_t>(i), 1, seed)));
+      const double saddle =
+          std::min(lower, height) * (0.72 + 0.1 * Unit(Hash(static_cast<uint32_t>(i), 1, seed)));
       outline.push_back({left + span * (before + across) / 2, foot - room * saddle});
     }
     outline.push_back({left + span * across, foot - room * height});
@@ -85,7 +86,8 @@ void PaintPeaks(SRgbaPicture& p, const SFootprint& f, const std::vector<std::pai
 void PaintFrozenLake(SRgbaPicture& p, const SFootprint& f)
 {
   // The snowy bank, the firs and rocks along the far shore, the ice.
-  drawkit::FillPolygon(p, drawkit::Ellipse(f.cx, f.cy, f.halfWidth * 0.96, f.halfHeight * 0.94), SRgb{214, 222, 232});
+  drawkit::FillPolygon(p, drawkit::Ellipse(f.cx, f.cy, f.halfWidth * 0.96, f.halfHeight * 0.94),
+                       SRgb{214, 222, 232});
   drawkit::FillPolygon(p, drawkit::Ellipse(f.cx - 2, f.cy - 1, f.halfWidth * 0.93, f.halfHeight * 0.9),
                        SRgb{238, 242, 248});
   for (int i = 0; i < 13; ++i)
@@ -98,7 +100,8 @@ void PaintFrozenLake(SRgbaPicture& p, const SFootprint& f)
     else
     {
       relief::FillRound(p, {{x - 8, y}, {x, y - h}, {x + 8, y}}, SRgb{38, 68, 56}, x, 8, 0.1, 75);
-      drawkit::FillPolygon(p, {{x - 4, y - h * 0.45}, {x, y - h * 0.75}, {x + 1, y - h * 0.45}}, SRgb{236, 240, 246});
+      drawkit::FillPolygon(p, {{x - 4, y - h * 0.45}, {x, y - h * 0.75}, {x + 1, y - h * 0.45}},
+                           SRgb{236, 240, 246});
     }
   }
   const double rx = f.halfWidth * 0.8, ry = f.halfHeight * 0.72;
@@ -106,17 +109,20 @@ void PaintFrozenLake(SRgbaPicture& p, const SFootprint& f)
                      [&](int x, int y)
                      {
                        const double u = (x - f.cx) / rx, v = (y - f.cy - 3) / ry;
-                       const double sheen = std::exp(-14 * (u + 0.35) * (u + 0.35) - 30 * (v + 0.3) * (v + 0.3));
-                       return Mix(Mix(SRgb{176, 206, 228}, SRgb{126, 164, 198}, 0.5 + 0.5 * v), SRgb{240, 246, 252},
-                                  0.55 * sheen + 0.06 * Unit(Hash(x / 3, y / 2, 77)));
+                       const double sheen =
+                           std::exp(-14 * (u + 0.35) * (u + 0.35) - 30 * (v + 0.3) * (v + 0.3));
+                       return Mix(Mix(SRgb{176, 206, 228}, SRgb{126, 164, 198}, 0.5 + 0.5 * v),
+                                  SRgb{240, 246, 252}, 0.55 * sheen + 0.06 * Unit(Hash(x / 3, y / 2, 77)));
                      });
   // Cracks across the ice.
   for (int i = 0; i < 7; ++i)
   {
-    double x = f.cx + (Unit(Hash(i, 2, 79)) * 2 - 1) * rx * 0.6, y = f.cy + (Unit(Hash(i, 3, 79)) * 2 - 1) * ry * 0.5;
+    double x = f.cx + (Unit(Hash(i, 2, 79)) * 2 - 1) * rx * 0.6,
+           y = f.cy + (Unit(Hash(i, 3, 79)) * 2 - 1) * ry * 0.5;
     for (int step = 0; step < 10; ++step)
     {
-      const double nx = x + (Unit(Hash(i, step, 81)) * 2 - 1) * 9, ny = y + (Unit(Hash(i, step, 83)) * 2 - 1) * 4;
+      const double nx = x + (Unit(Hash(i, step, 81)) * 2 - 1) * 9,
+                   ny = y + (Unit(Hash(i, step, 83)) * 2 - 1) * 4;
       drawkit::FillPolygon(p, {{x, y}, {nx, ny}, {nx, ny + 0.9}, {x, y + 0.9}}, SRgb{118, 150, 182});
       x = nx;
       y = ny;
@@ -149,7 +155,7 @@ bool CheckLandmarkFills(const std::string& name, const SRgbaPicture& picture, st
   const SRgbaPicture shown = TrimPicture(picture);
   if (std::max(shown.width, shown.height) >= kLandmarkFill * picture.width)
     return true;
-  error = name + ": the landmark shows " + std::to_string(shown.width) + " x " + std::to_string(shown.height) +
-          " on a footprint " + std::to_string(picture.width) + " wide";
+  error = name + ": the landmark shows " + std::to_string(shown.width) + " x " +
+          std::to_string(shown.height) + " on a footprint " + std::to_string(picture.width) + " wide";
   return false;
 }

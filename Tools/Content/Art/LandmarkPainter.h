@@ -14,7 +14,8 @@
 //   frozen-lake     a lake of ice with cracks and a snowy shore, rocks and
 //                   firs along its far side.
 // False, naming it, for another kind.
-bool PaintDrawnLandmark(const std::string& kind, int width, int height, SRgbaPicture& out, std::string& error);
+bool PaintDrawnLandmark(const std::string& kind, int width, int height, SRgbaPicture& out,
+                        std::string& error);
 
 // A landmark stands as large as its footprint: false, giving the sizes,
 // when what the picture shows is neither as wide nor (a tower) as tall as

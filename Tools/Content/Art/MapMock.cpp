@@ -168,8 +168,8 @@ std::vector<SMockFigure> MockObjects(const std::string& land, char race)
   std::vector<SMockFigure> objects = {{25 + kShift - 7, 17 + kShift - 7, name("GNCN%03d8", kinds[0]), "", 4},
                                       {16 + kShift - 7, 16 + kShift - 7, name("GSTN%03d8", kinds[1]), "", 3},
                                       {22 + kShift - 7, 13 + kShift - 7, name("GRNN%03d8", kinds[2]), "", 3},
-                                      {landmarkCorner + kShift - 7, landmarkCorner + 6 + kShift - 7, name("GLMN%03d8", kinds[3]), "",
-                                       kinds[4]},
+                                      {landmarkCorner + kShift - 7, landmarkCorner + 6 + kShift - 7,
+                                       name("GLMN%03d8", kinds[3]), "", kinds[4]},
                                       {22 + kShift - 7, 22 + kShift - 7, "GITN0018", "", 1},
                                       {25 + kShift - 7, 25 + kShift - 7, "GTBN0008", "", 1},
                                       {24 + kShift - 7, 21 + kShift - 7, "GCRN0008", "", 1}};

@@ -125,8 +125,8 @@ bool ImportMapObjects(CMasterPalette& palette, const std::string& artRoot,
     if (row.sources.size() == 1 && row.sources.front().rfind(kDrawnLandmarkPrefix, 0) == 0)
     {
       SRgbaPicture drawn;
-      if (!PaintDrawnLandmark(row.sources.front().substr(std::strlen(kDrawnLandmarkPrefix)), width, height, drawn,
-                              error) ||
+      if (!PaintDrawnLandmark(row.sources.front().substr(std::strlen(kDrawnLandmarkPrefix)), width, height,
+                              drawn, error) ||
           !CheckLandmarkFills(row.name, drawn, error))
         return false;
       standIn->picture = IndexWithPalette(drawn, palette);
