@@ -232,13 +232,18 @@ void Steps(SRgbaPicture& p, double x0, double x1, int count, double rise, const 
 
 void PaintTower(SRgbaPicture& p, const SBuildingLook& look)
 {
-  RoundBody(p, 80, 17, 58, kFoot, look.stone, 3);
-  FillPolygon(p, Rect(61, 55, 99, 60), Shade(look.stone, 0.72));
-  Cone(p, 80, 22, 58, 52, look.roof);
-  Window(p, 80, 78, 6, 10, look, true);
-  Window(p, 74, 108, 5, 8, look, false);
-  Door(p, 84, 10, 16, look, false);
-  Banner(p, 80, 8, look.trim);
+  // A broad round tower crowned with battlements, a slender turret rising
+  // from its walk under a cone.
+  RoundBody(p, 68, 12, 20, 60, look.stone, 2);
+  Cone(p, 68, 15, 20, 26, look.roof);
+  Banner(p, 68, -4 + 4, look.trim);
+  RoundBody(p, 80, 27, 52, kFoot, look.stone, 3);
+  Merlons(p, 52, 110, 54, look.stone);
+  FillPolygon(p, Rect(52, 52, 108, 57), Shade(look.stone, 0.72));
+  Window(p, 80, 72, 6, 11, look, true);
+  Window(p, 66, 100, 5, 9, look, false);
+  Window(p, 94, 100, 5, 9, look, true);
+  Door(p, 84, 12, 18, look, false);
 }
 
 void PaintBeacon(SRgbaPicture& p, const SBuildingLook& look)
@@ -523,12 +528,16 @@ void PaintBarracks(SRgbaPicture& p, const SBuildingLook& look)
 
 void PaintHouse(SRgbaPicture& p, const SBuildingLook& look)
 {
-  Block(p, 104, 48, 114, 80, 6, look.stone, 67);
-  Block(p, 34, 84, 120, kFoot, 18, look.stone, 71);
-  Gable(p, 32, 122, 86, 40, 18, look.roof);
-  Window(p, 52, 98, 6, 10, look, true, false);
-  Window(p, 108, 98, 6, 10, look, true, false);
-  Door(p, 80, 12, 22, look, false);
+  // A tall house under a steep gable, a low wing beside it.
+  Block(p, 98, 100, 134, kFoot, 12, look.stone, 67);
+  LongRoof(p, 96, 136, 100, 16, look.roof);
+  Block(p, 72, 36, 82, 60, 5, look.stone, 69);
+  Block(p, 38, 64, 98, kFoot, 0, look.stone, 71);
+  Gable(p, 36, 100, 66, 40, 0, look.roof);
+  Window(p, 54, 80, 6, 10, look, true, false);
+  Window(p, 82, 80, 6, 10, look, true, false);
+  Window(p, 116, 118, 6, 8, look, false, false);
+  Door(p, 68, 12, 22, look, false);
   // Jars of the embalmers at the door.
   for (double x : {36.0, 46.0, 128.0})
   {

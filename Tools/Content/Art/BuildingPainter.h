@@ -18,7 +18,8 @@
 constexpr const char* kDrawnBuildingPrefix = "drawn:";
 
 // The kinds, each a shape of its own:
-//   tower     a round tower under a tall cone, a banner on its tip;
+//   tower     a broad round tower crowned with battlements, a turret
+//             under a cone rising from its walk;
 //   beacon    a tapering round tower whose lantern at the top shines;
 //   belfry    a square tower under a steep pointed roof, lit windows;
 //   keep      a square tower crowned with battlements, a turret on its
