@@ -292,21 +292,22 @@ void PaintCrownBackdrop(SRgbaPicture& p, const SBackdropFrame& f)
     drawkit::FillPolygon(p, drawkit::Ellipse(x - rx * 0.3, y - 1.2, rx * 0.55, 2.2), SRgb{78, 124, 58});
   }
   BackdropGround(p, f, SRgb{62, 116, 44}, SRgb{96, 146, 66}, 0.1, 29);
-  // The road from the gate.
+  // The road out of the gate turns along the foot of the wall and leaves
+  // the view on both sides, behind the rows where the buildings stand.
   const int gate = f.width / 2;
+  const double road = f.wallFoot + 1.0, roadFoot = f.wallFoot + 13.0;
   drawkit::FillPolygon(p,
-                       {{gate - 12.0, f.wallFoot + 0.0},
-                        {gate + 12.0, f.wallFoot + 0.0},
-                        {gate + 70.0, f.height + 0.0},
-                        {gate - 70.0, f.height + 0.0}},
+                       {{0.0, road},
+                        {f.width + 0.0, road},
+                        {f.width + 0.0, roadFoot},
+                        {gate + 24.0, roadFoot},
+                        {gate + 16.0, roadFoot + 5},
+                        {gate - 16.0, roadFoot + 5},
+                        {gate - 24.0, roadFoot},
+                        {0.0, roadFoot}},
                        SRgb{170, 144, 102});
-  for (const double side : {-1.0, 1.0})
-    drawkit::FillPolygon(p,
-                         {{gate + side * 5.0, f.wallFoot + 0.0},
-                          {gate + side * 6.0, f.wallFoot + 0.0},
-                          {gate + side * 34.0, f.height + 0.0},
-                          {gate + side * 28.0, f.height + 0.0}},
-                         SRgb{140, 116, 80});
+  for (const double rut : {road + 4, roadFoot - 4})
+    drawkit::FillPolygon(p, drawkit::Rect(0, rut, f.width, rut + 1.2), SRgb{140, 116, 80});
   const SRgb limestone{204, 196, 172};
   BackdropWall(p, f, limestone, EMerlons::kSquare, 31);
   for (int i = 0; i < 5; ++i)

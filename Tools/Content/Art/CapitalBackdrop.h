@@ -8,7 +8,8 @@
 // CapitalGroundTop down.
 //   H  the Velmarch Crown: a blue sky with clouds over green hills, a
 //      limestone curtain wall with round towers under blue cones and a
-//      gatehouse, a meadow with a road from the gate;
+//      gatehouse, a meadow with a road that leaves the gate along the
+//      wall's foot, behind the rows of buildings;
 //   D  the Brannoc Holds: a cliff of grey rock under snowy peaks, the
 //      hall's gate carved into it between square bastions with gilded
 //      caps, forge light in its windows, a flagged yard;

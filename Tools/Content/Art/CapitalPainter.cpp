@@ -2,6 +2,7 @@
 
 #include "Content/Art/ArtColours.h"
 #include "Content/Art/ArtPicture.h"
+#include "Content/Art/BuildingPainter.h"
 #include "Content/Art/CapitalBackdrop.h"
 #include "Content/Art/DrawKit.h"
 #include "Content/Art/IconGlyphs.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -160,7 +162,7 @@ bool ReadCapitalArtList(const std::string& path, std::map<char, std::vector<SCap
           path + ":" + std::to_string(table.records[i].line) + ": a race letter (H, D, E, U) and a picture";
       return false;
     }
-    art[race[0]].push_back({table.Get(i, 1), table.Get(i, 2)});
+    art[race[0]].push_back({table.Get(i, 1), table.Get(i, 2), race[0]});
   }
   return true;
 }
@@ -202,9 +204,22 @@ SRgbaPicture WithThingsInFront(const SRgbaPicture& building, const std::vector<S
 }
 }
 
+bool IsDrawnCapitalArt(const SCapitalArt& art)
+{
+  return art.source.rfind(kDrawnBuildingPrefix, 0) == 0;
+}
+
 bool ImportCapitalBuilding(const std::string& root, const SCapitalArt& art, int width, int height,
                            SRgbaPicture& out, std::string& error)
 {
+  if (IsDrawnCapitalArt(art))
+  {
+    SRgbaPicture drawn;
+    if (!PaintDrawnBuilding(art.race, art.source.substr(std::strlen(kDrawnBuildingPrefix)), drawn, error))
+      return false;
+    out = FitPicture(TrimPicture(drawn), width, height);
+    return true;
+  }
   ERecolour recolour = ERecolour::kNone;
   if (!art.recolour.empty() && !ParseRecolour(art.recolour, recolour))
   {
@@ -271,6 +286,25 @@ bool CheckCapitalArt(const std::map<char, std::vector<SCapitalArt>>& art,
   return true;
 }
 
+std::vector<std::string> FindAlikeCapitalOutlines(const std::vector<SCapitalOutline>& shown)
+{
+  std::vector<std::string> findings;
+  for (size_t i = 0; i < shown.size(); ++i)
+    for (size_t j = i + 1; j < shown.size(); ++j)
+    {
+      const double overlap = OutlineOverlap(shown[i].outline, shown[j].outline);
+      if (overlap < kCapitalOutlineAlike)
+        continue;
+      const bool oneRace = shown[i].race == shown[j].race;
+      findings.push_back(std::string("buildings ") + shown[i].building + " and " + shown[j].building +
+                         (oneRace ? std::string(" of race ") + shown[i].race + " show one outline"
+                                  : std::string(" of races ") + shown[i].race + " and " + shown[j].race +
+                                        " show one outline tinted twice") +
+                         " (" + std::to_string(static_cast<int>(overlap * 100)) + "% alike)");
+    }
+  return findings;
+}
+
 bool PaintCapitals(CMasterPalette& palette, const std::string& artRoot,
                    const std::map<char, std::vector<SCapitalArt>>& art,
                    const std::vector<SCapitalLayer>& layers, std::vector<SNamedPicture>& out,
@@ -279,6 +313,7 @@ bool PaintCapitals(CMasterPalette& palette, const std::string& artRoot,
   std::set<std::string> done;
   std::map<char, size_t> taken;
   const std::map<std::string, SCapitalArt> buildingArt = CapitalArtOfBuildings(art, layers);
+  std::vector<SCapitalOutline> shown;
   for (const SCapitalLayer& layer : layers)
   {
     // Animated layers are clips of "capital.ff"; a picture two layers share
@@ -302,12 +337,22 @@ bool PaintCapitals(CMasterPalette& palette, const std::string& artRoot,
       }
       const size_t index = taken[layer.race]++;
       const auto found = buildingArt.find(layer.building);
-      if (artRoot.empty() || found == buildingArt.end())
+      if (found == buildingArt.end() || (artRoot.empty() && !IsDrawnCapitalArt(found->second)))
         picture = CapitalDrawnBuilding(layer.race, width, height, index);
       else if (!ImportCapitalBuilding(artRoot, found->second, width, height, picture, error))
         return false;
+      else
+        shown.push_back({layer.race, layer.building, OutlineOf(picture)});
     }
     out.push_back({layer.image, IndexWithPalette(picture, palette)});
+  }
+  const std::vector<std::string> alike = FindAlikeCapitalOutlines(shown);
+  if (!alike.empty())
+  {
+    error.clear();
+    for (const std::string& finding : alike)
+      error += (error.empty() ? "" : "\n") + finding;
+    return false;
   }
   return true;
 }

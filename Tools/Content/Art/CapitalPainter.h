@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Content/Art/ImageDbBuilder.h"
+#include "Content/Art/PictureOutline.h"
 #include "Content/Art/PngFiles.h"
 
 #include <map>
@@ -55,7 +56,12 @@ struct SCapitalArt
 {
   std::string source;
   std::string recolour;
+  // The race whose list names it: a drawn building takes its race's stone.
+  char race = 'N';
 };
+// A source "drawn:<kind>" is a building our painter draws
+// (Content/Art/BuildingPainter.h), at every build, with or without import.
+bool IsDrawnCapitalArt(const SCapitalArt& art);
 // Content/Pictures/Capitals.csv: per race letter, its building pictures in
 // order.
 bool ReadCapitalArtList(const std::string& path, std::map<char, std::vector<SCapitalArt>>& art,
@@ -70,12 +76,26 @@ std::map<std::string, SCapitalArt> CapitalArtOfBuildings(const std::map<char, st
 // names a picture twice or holds fewer pictures than the race has buildings.
 bool CheckCapitalArt(const std::map<char, std::vector<SCapitalArt>>& art,
                      const std::vector<SCapitalLayer>& layers, std::string& error);
-// The building's picture at the given size, recoloured, standing on the
-// bottom.
+// The building's picture at the given size, recoloured (or drawn), standing
+// on the bottom.
 bool ImportCapitalBuilding(const std::string& artRoot, const SCapitalArt& art, int width, int height,
                            SRgbaPicture& out, std::string& error);
 
-// An empty art root draws every building.
+// Every building of a race is told from the others at a glance, and none is
+// another race's building tinted again: the outlines of the buildings that
+// a capital shows (drawn stand-ins aside), compared pair by pair. One line
+// per pair whose outlines overlap by kCapitalOutlineAlike or more.
+struct SCapitalOutline
+{
+  char race = 'N';
+  std::string building;
+  SPictureOutline outline;
+};
+constexpr double kCapitalOutlineAlike = 0.85;
+std::vector<std::string> FindAlikeCapitalOutlines(const std::vector<SCapitalOutline>& shown);
+
+// An empty art root draws every imported building as a stand-in. False,
+// naming them, when two buildings show one outline.
 bool PaintCapitals(CMasterPalette& palette, const std::string& artRoot,
                    const std::map<char, std::vector<SCapitalArt>>& art,
                    const std::vector<SCapitalLayer>& layers, std::vector<SNamedPicture>& out,

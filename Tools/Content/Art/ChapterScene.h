@@ -24,7 +24,10 @@ enum class EChapterGoal
   kVillage,
   kRuin,
   kBand,
-  kCapital
+  kCapital,
+  // No chapter's: the open field where the lords of a skirmish meet, the
+  // banners of the four races planted round a cairn.
+  kField
 };
 
 enum class EChapterPrize

@@ -507,10 +507,51 @@ void PaintCapital(SRgbaPicture& p, const SFrame& at)
   PaintBanner(p, at, at.goalX, kGoalFoot - 0.39, 0.1, at.scene.foeRace, 0);
 }
 
+// The skirmishes' field: a cairn with two swords planted in it, the four
+// races' banners round it, the nearer two lower and larger; at the defeat
+// they fall one after another.
+void PaintField(SRgbaPicture& p, const SFrame& at)
+{
+  const SView& v = at.view;
+  const SRgb stone = ink::Scaled({150, 144, 132}, Lit(at));
+  for (int s = 0; s < 7; ++s)
+  {
+    const double x = at.goalX + (s - 3) * 0.022, y = kGoalFoot - (s % 3) * 0.018 - (s == 3 ? 0.04 : 0.0);
+    relief::FillRound(p, drawkit::Ellipse(v.X(x), v.Y(y), v.S(0.03), v.S(0.022)), stone, v.X(x), v.S(0.03),
+                      0.1, static_cast<uint32_t>(at.Seed(40) + s));
+  }
+  for (const double lean : {-1.0, 1.0})
+  {
+    const double x0 = v.X(at.goalX + lean * 0.01), y0 = v.Y(kGoalFoot - 0.05);
+    const double x1 = v.X(at.goalX - lean * 0.05), y1 = v.Y(kGoalFoot - 0.2);
+    ink::Stroke(p, x0, y0, x1, y1, std::max(1.0, v.S(0.007)), ink::Scaled({214, 214, 224}, Lit(at)));
+    const double gx = x0 + (x1 - x0) * 0.8, gy = y0 + (y1 - y0) * 0.8;
+    ink::Stroke(p, gx - v.S(0.018), gy, gx + v.S(0.018), gy, std::max(1.0, v.S(0.006)), {170, 130, 50});
+  }
+  static const struct
+  {
+    double x;
+    double foot;
+    double tall;
+  } kPlaces[4] = {{-0.17, kGoalFoot - 0.03, 0.17},
+                  {0.17, kGoalFoot - 0.03, 0.17},
+                  {-0.3, kGoalFoot + 0.08, 0.22},
+                  {0.3, kGoalFoot + 0.08, 0.22}};
+  for (int race = 0; race < 4; ++race)
+  {
+    const double fall =
+        at.moment == EChapterMoment::kLost ? std::clamp(at.progress * 4 - race * 0.7, 0.0, 1.0) : 0.0;
+    PaintBanner(p, at, at.goalX + kPlaces[race].x, kPlaces[race].foot, kPlaces[race].tall, race, fall);
+  }
+}
+
 void PaintGoal(SRgbaPicture& p, const SFrame& at)
 {
   switch (at.scene.goal)
   {
+  case EChapterGoal::kField:
+    PaintField(p, at);
+    break;
   case EChapterGoal::kVillage:
     PaintVillage(p, at);
     break;
@@ -766,8 +807,10 @@ void PaintBriefing(SRgbaPicture& p, const SFrame& at)
   if (at.scene.prize != EChapterPrize::kNone)
     PaintPrize(p, at, at.goalX, kGoalFoot - 0.32, 0.05);
   PaintGuards(p, at, kGuardFoot, 0.075);
-  // The lord's banner at the edge of the view, where its march begins.
-  PaintBanner(p, at, at.goalX + (at.goalX > 0.8 ? -0.5 : 0.5), 0.98, 0.2, at.scene.race, 0);
+  // The lord's banner at the edge of the view, where its march begins (on
+  // the skirmishes' field every lord's banner stands already).
+  if (at.scene.goal != EChapterGoal::kField)
+    PaintBanner(p, at, at.goalX + (at.goalX > 0.8 ? -0.5 : 0.5), 0.98, 0.2, at.scene.race, 0);
   // The whole picture rises from black over the first frames.
   const double light = std::clamp(at.progress * 6, 0.0, 1.0);
   for (int y = 0; y < p.height; ++y)
@@ -788,6 +831,25 @@ void PaintSparks(SRgbaPicture& p, const SFrame& at)
 void PaintWon(SRgbaPicture& p, const SFrame& at)
 {
   PaintGoal(p, at);
+  if (at.scene.goal == EChapterGoal::kField)
+  {
+    // The winner's crown rising over the cairn, whoever won.
+    const double y = kGoalFoot - 0.2 - 0.1 * at.progress;
+    ink::Glow(p, at.view.X(at.goalX), at.view.Y(y), at.view.S(0.08), {255, 240, 190}, {240, 190, 90}, 1.2,
+              at.Seed(41));
+    const double w = at.view.S(0.05), x = at.view.X(at.goalX), top = at.view.Y(y) - w * 0.5;
+    drawkit::FillPolygon(p,
+                         {{x - w, top + w},
+                          {x - w, top},
+                          {x - w * 0.5, top + w * 0.5},
+                          {x, top - w * 0.2},
+                          {x + w * 0.5, top + w * 0.5},
+                          {x + w, top},
+                          {x + w, top + w}},
+                         {236, 196, 64});
+    PaintSparks(p, at);
+    return;
+  }
   PaintBanner(p, at, at.goalX + 0.03, kGoalFoot - 0.02, 0.08 + 0.17 * at.progress, at.scene.race, 0);
   if (at.scene.prize != EChapterPrize::kNone)
     PaintPrize(p, at, at.goalX - 0.1, kGoalFoot + 0.1, 0.07);
@@ -797,13 +859,28 @@ void PaintWon(SRgbaPicture& p, const SFrame& at)
 void PaintLost(SRgbaPicture& p, const SFrame& at)
 {
   PaintGoal(p, at);
-  PaintBanner(p, at, at.goalX - 0.12, kGoalFoot + 0.16, 0.18, at.scene.race, 0.6 + 0.4 * at.progress);
-  PaintGuards(p, at, kGoalFoot + 0.13, 0.07);
+  if (at.scene.goal != EChapterGoal::kField)
+  {
+    PaintBanner(p, at, at.goalX - 0.12, kGoalFoot + 0.16, 0.18, at.scene.race, 0.6 + 0.4 * at.progress);
+    PaintGuards(p, at, kGoalFoot + 0.13, 0.07);
+  }
   // Smoke darkens the sky as the clip runs.
   for (int y = 0; y < p.height * 2 / 3; ++y)
     for (int x = 0; x < p.width; ++x)
       ink::Blend(p, x, y, {30, 24, 24}, 0.35 * at.progress * ink::ClipHash(x / 6, y / 4, at.Seed(33)));
 }
+}
+
+SChapterScene SkirmishScene()
+{
+  SChapterScene scene;
+  scene.race = 4;
+  scene.foeRace = 4;
+  scene.ground = EChapterGround::kMixed;
+  scene.goal = EChapterGoal::kField;
+  scene.seed = 1;
+  scene.hour = 0;
+  return scene;
 }
 
 void PaintChapterScene(SRgbaPicture& picture, const SChapterScene& scene, EChapterMoment moment,

@@ -472,22 +472,32 @@ bool PaintScroll(SRgbaPicture& picture, const SClipFrame& at, const std::string&
   return true;
 }
 
-// A chapter's own scene from its story, the briefing with the chapter's
-// number over it.
-bool PaintChapter(SRgbaPicture& picture, const SClipFrame& at, const std::string& folder, std::string& reason,
-                  const UnitFigureBank* unitFigures)
+// The moment a chapter's or the skirmishes' clip shows ("moment=").
+bool ChapterMomentOf(const SClipFrame& at, EChapterMoment& moment, std::string& reason)
 {
   static const std::pair<const char*, EChapterMoment> moments[] = {{"briefing", EChapterMoment::kBriefing},
                                                                    {"won", EChapterMoment::kWon},
                                                                    {"lost", EChapterMoment::kLost}};
   const std::string name = at.clip.Text("moment", "briefing");
-  const auto moment = std::find_if(std::begin(moments), std::end(moments),
-                                   [&](const auto& known) { return name == known.first; });
-  if (moment == std::end(moments))
+  const auto found = std::find_if(std::begin(moments), std::end(moments),
+                                  [&](const auto& known) { return name == known.first; });
+  if (found == std::end(moments))
   {
     reason = "unknown moment '" + name + "'";
     return false;
   }
+  moment = found->second;
+  return true;
+}
+
+// A chapter's own scene from its story, the briefing with the chapter's
+// number over it.
+bool PaintChapter(SRgbaPicture& picture, const SClipFrame& at, const std::string& folder, std::string& reason,
+                  const UnitFigureBank* unitFigures)
+{
+  EChapterMoment moment = EChapterMoment::kBriefing;
+  if (!ChapterMomentOf(at, moment, reason))
+    return false;
   SChapterScene scene;
   if (!ReadChapterScene(folder + "/" + at.clip.Text("story"), folder + "/" + at.clip.Text("items"), scene,
                         reason))
@@ -500,11 +510,21 @@ bool PaintChapter(SRgbaPicture& picture, const SClipFrame& at, const std::string
     if (found != unitFigures->end())
       guard.picture = &found->second;
   }
-  PaintChapterScene(picture, scene, moment->second, at.Progress(), at.Phase());
+  PaintChapterScene(picture, scene, moment, at.Progress(), at.Phase());
   const std::string text = at.clip.Text("text");
   if (!text.empty())
     DrawLargeText(picture, picture.width / 2, picture.height / 14, text, 3,
                   Mix({40, 30, 20}, {250, 210, 110}, std::clamp(at.Progress() * 4, 0.0, 1.0)));
+  return true;
+}
+
+// The skirmishes' own scene, before any map that tells no story.
+bool PaintSkirmish(SRgbaPicture& picture, const SClipFrame& at, std::string& reason)
+{
+  EChapterMoment moment = EChapterMoment::kBriefing;
+  if (!ChapterMomentOf(at, moment, reason))
+    return false;
+  PaintChapterScene(picture, SkirmishScene(), moment, at.Progress(), at.Phase());
   return true;
 }
 
@@ -540,9 +560,9 @@ void PaintShutter(SRgbaPicture& picture, const SClipFrame& at)
 
 bool IsClipKind(const std::string& kind)
 {
-  static const char* const kinds[] = {"backdrop", "black",    "reveal", "shutter", "emblem",
-                                      "turn",     "portrait", "sign",   "victory", "defeat",
-                                      "title",    "scroll",   "chapter"};
+  static const char* const kinds[] = {"backdrop", "black",    "reveal",  "shutter", "emblem",
+                                      "turn",     "portrait", "sign",    "victory", "defeat",
+                                      "title",    "scroll",   "chapter", "skirmish"};
   return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds) || IsCapitalClipKind(kind) ||
          IsBattleClipKind(kind);
 }
@@ -585,6 +605,8 @@ bool PaintClipFrame(const SClipSpec& clip, int frame, const std::string& folder,
     return PaintScroll(picture, at, folder, reason);
   else if (clip.kind == "chapter")
     return PaintChapter(picture, at, folder, reason, unitFigures);
+  else if (clip.kind == "skirmish")
+    return PaintSkirmish(picture, at, reason);
   else if (clip.kind != "black")
   {
     reason = "unknown kind '" + clip.kind + "'";

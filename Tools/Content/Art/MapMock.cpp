@@ -142,13 +142,17 @@ std::vector<std::pair<int, int>> MockFigureCells()
 
 std::vector<SMockFigure> MockObjects(const std::string& land, char race)
 {
-  // Which of each kind the land shows.
-  static const std::map<std::string, std::array<int, 4>> kKinds = {{"HU", {3, 1, 1, 1}},
-                                                                   {"DW", {5, 2, 2, 4}},
-                                                                   {"HE", {1, 3, 3, 5}},
-                                                                   {"UN", {2, 4, 4, 12}},
-                                                                   {"NE", {4, 1, 3, 2}}};
-  const std::array<int, 4> kinds = kKinds.count(land) != 0 ? kKinds.at(land) : std::array<int, 4>{1, 1, 1, 1};
+  // Which of each kind the land shows, and its landmark's footprint (the
+  // Holds' the Great Mountain, the neutral lands' the Frozen Lake).
+  static const std::map<std::string, std::array<int, 5>> kKinds = {{"HU", {3, 1, 1, 1, 2}},
+                                                                   {"DW", {5, 2, 2, 14, 5}},
+                                                                   {"HE", {1, 3, 3, 5, 2}},
+                                                                   {"UN", {2, 4, 4, 12, 3}},
+                                                                   {"NE", {4, 1, 3, 15, 4}}};
+  const std::array<int, 5> kinds =
+      kKinds.count(land) != 0 ? kKinds.at(land) : std::array<int, 5>{1, 1, 1, 1, 2};
+  // A landmark of five cells moves back a cell, clear of the site.
+  const int landmarkCorner = kinds[4] > 4 ? 11 : 12;
   auto name = [](const char* format, int value)
   {
     char text[16];
@@ -164,7 +168,8 @@ std::vector<SMockFigure> MockObjects(const std::string& land, char race)
   std::vector<SMockFigure> objects = {{25 + kShift - 7, 17 + kShift - 7, name("GNCN%03d8", kinds[0]), "", 4},
                                       {16 + kShift - 7, 16 + kShift - 7, name("GSTN%03d8", kinds[1]), "", 3},
                                       {22 + kShift - 7, 13 + kShift - 7, name("GRNN%03d8", kinds[2]), "", 3},
-                                      {12 + kShift - 7, 18 + kShift - 7, name("GLMN%03d8", kinds[3]), "", 2},
+                                      {landmarkCorner + kShift - 7, landmarkCorner + 6 + kShift - 7,
+                                       name("GLMN%03d8", kinds[3]), "", kinds[4]},
                                       {22 + kShift - 7, 22 + kShift - 7, "GITN0018", "", 1},
                                       {25 + kShift - 7, 25 + kShift - 7, "GTBN0008", "", 1},
                                       {24 + kShift - 7, 21 + kShift - 7, "GCRN0008", "", 1}};

@@ -1,12 +1,14 @@
 #include "Content/Art/MapObjectImport.h"
 
 #include "Content/Art/ArtPicture.h"
+#include "Content/Art/LandmarkPainter.h"
 #include "Content/Art/MasterPalette.h"
 #include "Content/Art/PngFiles.h"
 #include "Content/Tables/CsvColumns.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 
@@ -15,6 +17,9 @@ namespace
 constexpr double kMapImportPi = 3.14159265358979323846;
 // A cell's diamond is 56 x 28: a footprint of n cells is n times that.
 constexpr int kMapImportCellWidth = 56;
+// The landmarks' pictures, and a source our painter draws.
+constexpr const char* kLandmarkPrefix = "GLM";
+constexpr const char* kDrawnLandmarkPrefix = "drawn:";
 
 struct SMapImportPlace
 {
@@ -47,6 +52,18 @@ std::vector<SMapImportPlace> MapImportPlaces(size_t count, double halfWidth, dou
     places.push_back({std::cos(angle) * halfWidth * 0.5, std::sin(angle) * halfHeight * 0.5});
   }
   return places;
+}
+
+// How much a landmark's part grows: so that the parts together span most of
+// the footprint (one alone three quarters of its width), at most
+// kLandmarkMostGrowth times, for the art's pixels to stay fine.
+constexpr double kLandmarkMostGrowth = 3.0;
+double LandmarkGrowth(const SRgbaPicture& part, int width, int height, size_t parts)
+{
+  const double share = parts == 1 ? 0.75 : 0.45;
+  const double across = width * share / std::max(1, part.width);
+  const double up = height * 0.6 / std::max(1, part.height);
+  return std::clamp(std::min(across, up), 1.0, kLandmarkMostGrowth);
 }
 
 bool MapImportPicture(const std::string& root, const std::string& source, const std::string& recolour,
@@ -105,6 +122,16 @@ bool ImportMapObjects(CMasterPalette& palette, const std::string& artRoot,
       return false;
     }
     const int width = standIn->picture.width, height = standIn->picture.height;
+    if (row.sources.size() == 1 && row.sources.front().rfind(kDrawnLandmarkPrefix, 0) == 0)
+    {
+      SRgbaPicture drawn;
+      if (!PaintDrawnLandmark(row.sources.front().substr(std::strlen(kDrawnLandmarkPrefix)), width, height,
+                              drawn, error) ||
+          !CheckLandmarkFills(row.name, drawn, error))
+        return false;
+      standIn->picture = IndexWithPalette(drawn, palette);
+      continue;
+    }
     const double halfWidth = width / 2.0;
     const double halfHeight = std::max(1, width / kMapImportCellWidth) * 14.0;
     std::vector<SRgbaPicture> parts(row.sources.size());
@@ -116,6 +143,7 @@ bool ImportMapObjects(CMasterPalette& palette, const std::string& artRoot,
       }
     SRgbaPicture canvas =
         row.over ? ColourOfIndexed(standIn->picture, palette.Screen()) : MakePicture(width, height);
+    const bool landmark = row.name.rfind(kLandmarkPrefix, 0) == 0;
     std::vector<SMapImportPlace> places = MapImportPlaces(parts.size(), halfWidth, halfHeight, row.over);
     std::vector<size_t> order(parts.size());
     for (size_t i = 0; i < order.size(); ++i)
@@ -128,13 +156,17 @@ bool ImportMapObjects(CMasterPalette& palette, const std::string& artRoot,
       // picture, shrunk where it would not.
       SRgbaPicture part = parts[i];
       const double foot = height / 2.0 + places[i].y + halfHeight * 0.35;
-      const double scale = std::min({1.0, (width * 0.95) / part.width, foot / part.height});
-      if (scale < 1.0)
+      // A landmark's parts grow towards its footprint's size as well.
+      const double most = landmark ? LandmarkGrowth(part, width, height, parts.size()) : 1.0;
+      const double scale = std::min({most, (width * 0.95) / part.width, foot / part.height});
+      if (scale != 1.0)
         part = ScalePicture(part, std::max(1, static_cast<int>(part.width * scale)),
                             std::max(1, static_cast<int>(part.height * scale)));
       OverlayPicture(canvas, part, static_cast<int>(halfWidth + places[i].x - part.width / 2.0),
                      static_cast<int>(foot - part.height));
     }
+    if (landmark && !CheckLandmarkFills(row.name, canvas, error))
+      return false;
     standIn->picture = IndexWithPalette(canvas, palette);
   }
   return true;

@@ -1,20 +1,27 @@
 // The capitals' pictures as the content builds them: where the buildings
-// stand in the view, the moving layers' clips, and the media check of the
-// clips and sounds the layers name.
+// stand in the view, the moving layers' clips, the media check of the
+// clips and sounds the layers name, and the buildings told apart by their
+// outlines.
 #include "Content/Art/ArtPicture.h"
+#include "Content/Art/BuildingPainter.h"
 #include "Content/Art/CapitalPainter.h"
 #include "Content/Art/ClipPainter.h"
+#include "Content/Art/ImageDbDump.h"
+#include "Content/Art/MasterPalette.h"
+#include "Content/Art/PictureOutline.h"
 #include "Content/Art/PngFiles.h"
 #include "Content/Check/CapitalMediaCheck.h"
 #include "Content/Containers/KydbList.h"
 #include "Content/Containers/ResourceContainerWriter.h"
 #include "Content/Media/ClipBuilder.h"
 #include "Content/Media/ClipList.h"
+#include "Engine/Images/ImageDb.h"
 #include "TestFiles.h"
 #include "TestPaths.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -261,4 +268,134 @@ TEST(CapitalArt, EveryBuildingOfARaceShowsAPictureOfItsOwn)
   ASSERT_TRUE(ReadCapitalLayers((zvtest::RootDir() / "Imgs1" / "capital.dat").string(), sample, error))
       << error;
   EXPECT_TRUE(CheckCapitalArt(art, sample, error)) << error;
+}
+
+namespace
+{
+// A small building for the outline cases: a house of `width` x `height`
+// whose roof rises to its left corner (so that it is not its own mirror
+// image), in `colour`, shifted `dx` across, on a picture of 40 x 30.
+SRgbaPicture OutlineFixture(int width, int height, const SRgb& colour, bool mirrored = false, int dx = 0)
+{
+  SRgbaPicture picture = MakePicture(40, 30);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x)
+    {
+      const int across = x - (40 - width) / 2 - dx;
+      const int along = mirrored ? width - 1 - across : across;
+      const int top = 30 - height + along * height / (2 * std::max(1, width));
+      if (across >= 0 && across < width && y >= top)
+        PutPixel(picture, x, y, colour);
+    }
+  return picture;
+}
+} // namespace
+
+// Two buildings that show one outline are refused whatever their colours:
+// a building tinted again, turned round or shifted in its rectangle, in one
+// race or in two; buildings of their own shapes pass.
+TEST(CapitalArt, TwoBuildingsOfOneOutlineAreRefusedWhateverTheirColours)
+{
+  const SRgbaPicture house = OutlineFixture(30, 20, {200, 60, 40});
+  const struct
+  {
+    const char* what;
+    char race;
+    SRgbaPicture other;
+    const char* finding;
+  } cases[] = {
+      {"a tower beside the house", 'H', OutlineFixture(8, 28, {200, 60, 40}), ""},
+      {"a low wide hall", 'H', OutlineFixture(38, 9, {200, 60, 40}), ""},
+      {"the house tinted grey", 'H', OutlineFixture(30, 20, {120, 120, 120}),
+       "buildings H1 and H2 of race H show one outline (100% alike)"},
+      {"the house turned round", 'H', OutlineFixture(30, 20, {60, 60, 200}, true),
+       "buildings H1 and H2 of race H show one outline (100% alike)"},
+      {"the house moved across its rectangle", 'H', OutlineFixture(30, 20, {200, 60, 40}, false, 4),
+       "buildings H1 and H2 of race H show one outline (100% alike)"},
+      {"the house greyed for another race", 'U', OutlineFixture(30, 20, {150, 150, 160}),
+       "buildings H1 and H2 of races H and U show one outline tinted twice (100% alike)"},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    const std::vector<std::string> findings =
+        FindAlikeCapitalOutlines({{'H', "H1", OutlineOf(house)}, {c.race, "H2", OutlineOf(c.other)}});
+    if (std::string(c.finding).empty())
+      EXPECT_TRUE(findings.empty()) << findings.front();
+    else
+      EXPECT_EQ(findings, std::vector<std::string>{c.finding});
+  }
+}
+
+// Every kind our painter draws shows an outline of its own in a capital's
+// rectangle; a race's list that names one kind for two buildings is refused
+// by the capitals' build, and a kind it does not know is named.
+TEST(CapitalArt, EveryDrawnBuildingKindHasAnOutlineOfItsOwn)
+{
+  std::vector<SCapitalOutline> shown;
+  for (const std::string& kind : DrawnBuildingKinds())
+  {
+    SRgbaPicture picture;
+    std::string error;
+    ASSERT_TRUE(ImportCapitalBuilding("", {kDrawnBuildingPrefix + kind, "", 'U'}, 80, 64, picture, error))
+        << kind << ": " << error;
+    shown.push_back({'U', kind, OutlineOf(picture)});
+  }
+  EXPECT_EQ(FindAlikeCapitalOutlines(shown), std::vector<std::string>{});
+
+  std::vector<SCapitalLayer> layers;
+  for (const char* building : {"G000BB0001", "G000BB0002"})
+  {
+    SCapitalLayer layer;
+    layer.race = 'H';
+    layer.building = building;
+    layer.image = std::string("IMG") + building;
+    layer.right = 79;
+    layer.bottom = 63;
+    layers.push_back(layer);
+  }
+  CMasterPalette palette;
+  std::string error;
+  ASSERT_TRUE(palette.Load((zvtest::SourceDir() / "Content/Pictures/Zorvath.pal").string(), error)) << error;
+  std::vector<SNamedPicture> pictures;
+  EXPECT_TRUE(PaintCapitals(palette, "", {{'H', {{"drawn:tower", "", 'H'}, {"drawn:gate", "", 'H'}}}}, layers,
+                            pictures, error))
+      << error;
+  pictures.clear();
+  EXPECT_FALSE(PaintCapitals(palette, "", {{'H', {{"drawn:tower", "", 'H'}, {"drawn:tower", "", 'H'}}}},
+                             layers, pictures, error));
+  EXPECT_EQ(error, "buildings G000BB0001 and G000BB0002 of race H show one outline (100% alike)");
+  SRgbaPicture picture;
+  EXPECT_FALSE(ImportCapitalBuilding("", {"drawn:windmill", "", 'H'}, 80, 64, picture, error));
+  EXPECT_EQ(error, "no drawn building \"windmill\"");
+}
+
+// The capitals the content built: every building of a race is told from
+// the others by its outline, and none is another race's building tinted
+// again (the drawn stand-ins of a build without the art packages aside).
+TEST(CapitalArt, TheBuiltCapitalsShowEveryBuildingInAnOutlineOfItsOwn)
+{
+  std::map<char, std::vector<SCapitalArt>> art;
+  std::vector<SCapitalLayer> layers;
+  std::string error;
+  ASSERT_TRUE(
+      ReadCapitalArtList((zvtest::SourceDir() / "Content/Pictures/Capitals.csv").string(), art, error))
+      << error;
+  ASSERT_TRUE(ReadCapitalLayers((zvtest::RootDir() / "Imgs1/capital.dat").string(), layers, error)) << error;
+  const bool imported = std::filesystem::exists(zvtest::RootDir() / "Credits/versions.txt");
+  const std::map<std::string, SCapitalArt> shownArt = CapitalArtOfBuildings(art, layers);
+  ImageDb db((zvtest::RootDir() / "Imgs1/capital.dbi").string().c_str());
+  std::vector<SCapitalOutline> shown;
+  for (const SCapitalLayer& layer : layers)
+  {
+    const auto found = shownArt.find(layer.building);
+    if (layer.base || layer.animated || found == shownArt.end() ||
+        (!imported && !IsDrawnCapitalArt(found->second)))
+      continue;
+    SRgbaPicture picture;
+    ASSERT_TRUE(RenderDbImage(db, layer.image.c_str(), picture, error)) << layer.image << ": " << error;
+    shown.push_back({layer.race, layer.building, OutlineOf(picture)});
+  }
+  EXPECT_GE(shown.size(), imported ? 71u : 20u);
+  EXPECT_EQ(FindAlikeCapitalOutlines(shown), std::vector<std::string>{});
 }

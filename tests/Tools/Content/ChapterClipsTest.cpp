@@ -199,3 +199,29 @@ TEST(ChapterClips, TheMediaCheckRefusesTwoChaptersClipsWithOnePicture)
   CheckChapterClips((dir / "root").string(), findings);
   EXPECT_EQ(findings, std::vector<std::string>{"Briefing/HU1WIN.smk and HU2WIN.smk show one picture"});
 }
+
+// The skirmishes' clips tell no chapter's story: before and after every
+// skirmish map they show a field of their own, not the first chapter's
+// village nor any other chapter's scene.
+TEST(ChapterClips, TheSkirmishesShowAFieldOfTheirOwn)
+{
+  const std::string items = " items=../Globals/GItem.csv";
+  for (const char* moment : {"briefing", "won", "lost"})
+  {
+    SCOPED_TRACE(moment);
+    const std::string size = std::string(moment) == "briefing" ? "320 200 24" : "64 64 12";
+    const SClipPicture skirmish = LastFrame("SKIR " + size + " 100 skirmish moment=" + moment);
+    for (const char* story : {"campaign1_1.scen", "campaign2_1.scen", "campaign4_3.scen"})
+    {
+      const SClipPicture chapter =
+          LastFrame("CH " + size + " 100 chapter moment=" + std::string(moment) + items + " story=" + story);
+      EXPECT_GE(ClipPictureDifference(skirmish, chapter), kClipAlikeShare) << story;
+    }
+  }
+  SClipSpec clip;
+  SRgbaPicture picture;
+  std::string reason;
+  ASSERT_TRUE(ParseClipLine("S 64 64 2 100 skirmish moment=noon", clip, reason)) << reason;
+  EXPECT_FALSE(PaintClipFrame(clip, 0, Scenarios(), picture, reason));
+  EXPECT_EQ(reason, "unknown moment 'noon'");
+}
