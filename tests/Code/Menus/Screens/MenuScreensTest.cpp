@@ -1633,7 +1633,7 @@ TEST_F(NetworkMenusTest, RefusalsSayWhich)
       {DPlayResult::kInvalidPassword, "X006TA0014"}, {DPlayResult::kCantAddPlayer, "X006TA0015"},
       {DPlayResult::kUnsupported, "X006TA0016"},     {DPlayResult::kUnknownApplication, "X006TA0016"},
       {DPlayResult::kNoNewPlayers, "X006TA0017"},    {DPlayResult::kNoConnection, "X006TA0018"},
-      {DPlayResult::kGeneric, "X003TA0001"},
+      {DPlayResult::kLogonDenied, "X006TA0123"},     {DPlayResult::kGeneric, "X003TA0001"},
   };
   for (const auto& c : cases)
   {
