@@ -22,6 +22,9 @@ constexpr std::size_t kLeastAddressShare = 2;
 // Addresses remembered for their wrong passwords before those whose wait
 // is over are forgotten.
 constexpr std::size_t kTriesKept = 1024;
+// Wrong passwords counted towards an address's wait; its doubling has long
+// passed the longest wait by then.
+constexpr uint32_t kWrongCounted = 30;
 }
 
 CNetDPlayHostSession::CNetDPlayHostSession(CNetDPlayService* service, const GUID& application,
@@ -394,7 +397,7 @@ void CNetDPlayHostSession::CountWrongPassword(uint32_t peer)
     std::erase_if(m_tries, [now](const auto& entry) { return entry.second.until <= now; });
   }
   Tries& tries = m_tries[peer];
-  tries.wrong = std::min<uint32_t>(tries.wrong + 1, 30);
+  tries.wrong = std::min(tries.wrong + 1, kWrongCounted);
   const long long wait = std::min<long long>(
       static_cast<long long>(m_timings.passwordWaitMs) << (tries.wrong - 1), m_timings.passwordWaitMaxMs);
   tries.until = now + std::chrono::milliseconds(wait);
