@@ -30,6 +30,13 @@ public:
       m_target->OnSessionLost(loss);
     }
   }
+  void OnWrongPassword(uint32_t address) override
+  {
+    if (m_target)
+    {
+      m_target->OnWrongPassword(address);
+    }
+  }
 
 private:
   IKyNetSystem* m_target;

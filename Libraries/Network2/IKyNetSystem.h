@@ -12,6 +12,12 @@ enum class NetLoss : uint32_t
   kCut = 0,
   // Nothing came from the host for too long.
   kSilent = 1,
+  // The host closed the link because nothing came from this side for too
+  // long (this program stalled).
+  kDropped = 2,
+  // The host closed the link because it could not read what this side sent
+  // or this side was too slow to join.
+  kRefused = 3,
 };
 
 // Session events of a local player. The host's player leaving (the host
@@ -25,4 +31,7 @@ public:
   virtual void OnPlayerJoined(uint32_t id) = 0;
   virtual void OnPlayerLeft(uint32_t id) = 0;
   virtual void OnSessionLost(NetLoss) { OnPlayerLeft(kNetServerId); }
+  // Host only: a join from the IPv4 address (host order) was refused for a
+  // wrong password.
+  virtual void OnWrongPassword(uint32_t /*address*/) {}
 };

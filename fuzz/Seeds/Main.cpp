@@ -1186,6 +1186,9 @@ void NetFrameSeeds(const fs::path& out)
   append(guest, TcpFrame::Make(TcpFrame::kData, 1, 0, message));
   append(guest, TcpFrame::Make(TcpFrame::kPlayerLeft, 1, 0, TcpBodies::EncodePlayerEvent({1, 0x100})));
   WriteSeed(out / "net_frames", "guest", guest.data(), guest.size());
+  // The host's word why it closes the link.
+  append(guest, TcpFrame::Make(TcpFrame::kClose, 1, 0, TcpBodies::EncodeWord(TcpFrame::kCloseSilent)));
+  WriteSeed(out / "net_frames", "guest-closed", guest.data(), guest.size());
 }
 
 // Every dialog of the built scripts, written by the script writer one

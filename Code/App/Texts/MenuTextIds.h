@@ -26,4 +26,5 @@ constexpr const char* kRaceLabel = "X006TA0054";        // Race
 constexpr const char* kTurnLabel = "X006TA0066";        // Turn
 constexpr const char* kDifficultyLabel = "X006TA0059";  // Difficulty
 constexpr const char* kHiddenPlayers = "X006TA0089";    // Players of a password game: hidden.
+constexpr const char* kWrongPassword = "X006TA0122";    // A join from %ADDRESS% was refused: wrong password.
 } // namespace TextId

@@ -253,6 +253,11 @@ void CMenuPhase::OnSessionLost(NetLoss loss)
   m_stage->ShowLostConnection(TextId::SessionLostText(loss));
 }
 
+void CMenuPhase::OnWrongPassword(const std::string& address)
+{
+  m_stage->ShowWrongPassword(address);
+}
+
 void CMenuPhase::OnLostConnectionBoxClosed()
 {
   GoToStart(true, false);

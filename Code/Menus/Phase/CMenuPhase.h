@@ -38,6 +38,8 @@ public:
   void OnPlayerLeft(std::uint32_t playerId, std::uint32_t localPlayerId);
   // The link to the host is gone, for the reason given.
   void OnSessionLost(NetLoss loss);
+  // The host refused a join from the address for a wrong password.
+  void OnWrongPassword(const std::string& address);
   void OnLostConnectionBoxClosed();
 
   std::uint32_t GetState() const { return m_state; }

@@ -12,6 +12,7 @@
 #include "Menus/Screens/CMenuLoadCampaign.h"
 #include "Menus/Screens/CMenuLoadSkirmishMulti.h"
 #include "Menus/Screens/CMenuLoadSkirmishSingle.h"
+#include "Menus/Screens/CMenuLobby.h"
 #include "Menus/Screens/CMenuLobbyHost.h"
 #include "Menus/Screens/CMenuLobbyJoin.h"
 #include "Menus/Screens/CMenuLord.h"
@@ -204,6 +205,12 @@ void CMenuScreens::ShowLostConnection(const char* textId)
   if (m_lostBox->IsShown())
     return;
   m_lostBox->Show(textId, 0, [this](bool) { m_phase.OnLostConnectionBoxClosed(); });
+}
+
+void CMenuScreens::ShowWrongPassword(const std::string& address)
+{
+  if (auto* lobby = dynamic_cast<CMenuLobby*>(m_current))
+    lobby->AddWrongPasswordLine(address);
 }
 
 void CMenuScreens::PlayVideoWithSound(const std::string& video)

@@ -53,6 +53,7 @@ public:
   bool LobbyWantsHost() const override;
   void Quit() override;
   void ShowLostConnection(const char* textId) override;
+  void ShowWrongPassword(const std::string& address) override;
   void StartGame() override;
 
 private:

@@ -82,6 +82,8 @@ public:
   virtual void KeepAddress(const std::string& /*address*/) {}
   virtual bool UseNetworkService(int /*connection*/, const std::string& /*address*/) { return false; }
   virtual IKyNetService* GetNetService() const { return nullptr; }
+  // The network session the application holds, null without one.
+  virtual IKyNetSession* GetNetSession() const { return nullptr; }
   // A session joined on the service: the application takes it, leaves the
   // server to its host and enters it under the name; false when the name is
   // refused.

@@ -43,6 +43,9 @@ public:
   // The box of a way out of a network game (the text's identifier) over
   // the screen shown; closing it calls OnLostConnectionBoxClosed.
   virtual void ShowLostConnection(const char* textId) = 0;
+  // The host's lobby, if shown, lists a join refused from the address for a
+  // wrong password.
+  virtual void ShowWrongPassword(const std::string& /*address*/) {}
   // The waiting screen, then the client; the client ends the phase.
   virtual void StartGame() = 0;
 };

@@ -32,6 +32,7 @@
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Dialogs/DialogControls.h"
 #include "Interface/Handlers/CButtonIntHandler.h"
+#include "Interface/Handlers/CLBoxDblClickHandler.h"
 #include "Interface/Handlers/CLBoxDisplayHandler.h"
 #include "Interface/Handlers/CRButtonHandler.h"
 #include "Interface/Handlers/CSpinButtonIntHandler.h"
@@ -46,6 +47,7 @@
 #include "Menus/Start/CSinglePlayLaunch.h"
 #include "Network2/CNetMsgMap.h"
 #include "Network2/CNetMsgMapEntry_member.h"
+#include "Network2/IKyNetSession.h"
 #include "Network2/NetIds.h"
 #include "Sound/KelSound.h"
 
@@ -158,8 +160,11 @@ void CMenuLobby::BindControls()
   if (m_host)
     BindRadioButton(d, "RAD_DIFFICULTY", kLobbyDialog,
                     new CRButtonHandlerTempl<CMenuLobby>(this, &CMenuLobby::SelectDifficulty));
-  BindListBoxDisplay(d, "LBOX_PLAYERS", kLobbyDialog,
-                     new CLBoxDisplayHandlerTempl<CMenuLobby>(this, &CMenuLobby::DrawPlayer));
+  CListBoxInterf* players =
+      BindListBoxDisplay(d, "LBOX_PLAYERS", kLobbyDialog,
+                         new CLBoxDisplayHandlerTempl<CMenuLobby>(this, &CMenuLobby::DrawPlayer));
+  if (m_host && players != nullptr)
+    players->SetDblClickHandler(new CLBoxDblClickHandlerTempl<CMenuLobby>(this, &CMenuLobby::SendAwayRow));
   BindListBoxDisplay(d, "LBOX_CHAT", kLobbyDialog,
                      new CLBoxDisplayHandlerTempl<CMenuLobby>(this, &CMenuLobby::DrawChat));
   using Kick = void (CMenuLobby::*)();
@@ -454,18 +459,25 @@ bool CMenuLobby::OnChat(const CKelChatMsg* message, std::uint32_t)
   return true;
 }
 
-void CMenuLobby::AddChatLine(const std::string& text, const LRaceCategory& race)
+void CMenuLobby::AddWrongPasswordLine(const std::string& address)
+{
+  ky_string text = InterfText(CKelmoraID(TextId::kWrongPassword));
+  ReplacePlaceholder(text, "%ADDRESS%", address.c_str());
+  AddChatLine(text.c_str(), LRaceCategory(), false);
+}
+
+void CMenuLobby::AddChatLine(const std::string& text, const LRaceCategory& race, bool logo)
 {
   auto* list = FindControlAs<CListBoxInterf>(GetDialog(), "LBOX_CHAT");
   const bool follow = list == nullptr || list->GetSelectedIndex() == static_cast<int>(m_chatRows.size()) - 1;
   m_chat.push_back({text, race});
   if (list == nullptr)
   {
-    m_chatRows.push_back({text, race, true});
+    m_chatRows.push_back({text, race, logo});
     return;
   }
   const RECT row = list->GetItemRect(0);
-  bool first = true;
+  bool first = logo;
   for (std::string& piece : WrapChatRows(text, row.right - row.left - kLobbyLogoGap))
   {
     m_chatRows.push_back({std::move(piece), race, first});
@@ -491,14 +503,45 @@ bool CMenuLobby::OnPlayerList(const CPlayerListMsg* message, std::uint32_t)
     m_players.push_back(
         {entry.GetRace(), entry.client, entry.name.c_str(), entry.free != 0, entry.started != 0});
   AnnounceComings();
-  if (auto* list = FindControlAs<CListBoxInterf>(GetDialog(), "LBOX_PLAYERS"))
-  {
-    list->SetItemCount(static_cast<int>(m_players.size()));
-    list->Invalidate();
-  }
+  RefreshOutsiders();
+  UpdatePlayerRows();
   UpdateKickButtons();
   TakeOwnSlotBack();
   return true;
+}
+
+void CMenuLobby::RefreshOutsiders()
+{
+  IKyNetSession* session = m_host && Screens().App().HasServer() ? Screens().App().GetNetSession() : nullptr;
+  if (session == nullptr)
+    return;
+  ky_vector<OwnerPtr<IKyNetPlayerEnum>> listed;
+  session->EnumPlayers(listed);
+  std::vector<Slot> outsiders;
+  const std::uint32_t own = Screens().App().GetLocalPlayerId();
+  for (const OwnerPtr<IKyNetPlayerEnum>& player : listed)
+  {
+    const std::uint32_t client = player->GetId();
+    const bool inRealm = std::any_of(m_players.begin(), m_players.end(),
+                                     [client](const Slot& slot) { return slot.client == client; });
+    if (!inRealm && client != own)
+      outsiders.push_back({LRaceCategory(), client, player->GetName().c_str(), false, false});
+  }
+  const auto same = [](const Slot& a, const Slot& b) { return a.client == b.client && a.name == b.name; };
+  if (!std::equal(outsiders.begin(), outsiders.end(), m_outsiders.begin(), m_outsiders.end(), same))
+  {
+    m_outsiders = std::move(outsiders);
+    UpdatePlayerRows();
+  }
+}
+
+void CMenuLobby::UpdatePlayerRows()
+{
+  if (auto* list = FindControlAs<CListBoxInterf>(GetDialog(), "LBOX_PLAYERS"))
+  {
+    list->SetItemCount(static_cast<int>(m_players.size() + m_outsiders.size()));
+    list->Invalidate();
+  }
 }
 
 void CMenuLobby::UpdateKickButtons()
@@ -601,13 +644,16 @@ void CMenuLobby::EraseRow(IDisplay* display, const RECT* rect, bool selected)
 
 void CMenuLobby::DrawPlayer(IDisplay* display, const RECT* rect, InterfaceState, int index, bool selected)
 {
-  // A row without a player gets only the menu's ground, selected or not.
-  const bool filled = index >= 0 && index < static_cast<int>(m_players.size());
-  EraseRow(display, rect, selected && filled);
-  if (!filled)
+  // A row without a player gets only the menu's ground, selected or not; a
+  // player without a realm has no race's logo.
+  const auto row = static_cast<std::size_t>(index);
+  const bool inRealm = index >= 0 && row < m_players.size();
+  const bool outside = index >= 0 && !inRealm && row - m_players.size() < m_outsiders.size();
+  EraseRow(display, rect, selected && (inRealm || outside));
+  if (!inRealm && !outside)
     return;
-  const Slot& slot = m_players[static_cast<std::size_t>(index)];
-  LobbyDrawRow(display, &slot.race, LobbyColoured(PlayerLine(slot, selected), selected));
+  const Slot& slot = inRealm ? m_players[row] : m_outsiders[row - m_players.size()];
+  LobbyDrawRow(display, inRealm ? &slot.race : nullptr, LobbyColoured(PlayerLine(slot, selected), selected));
 }
 
 void CMenuLobby::DrawChat(IDisplay* display, const RECT* rect, InterfaceState, int index, bool selected)
@@ -640,9 +686,25 @@ void CMenuLobby::Kick(int slot)
     m_box.Show(TextId::kPlaceIsYours, 0);
     return;
   }
+  AskSendAway(player.client, player.name);
+}
+
+void CMenuLobby::SendAwayRow(int row)
+{
+  if (row >= 0 && row < static_cast<int>(m_players.size()))
+  {
+    Kick(row + 1);
+    return;
+  }
+  const auto outside = static_cast<std::size_t>(row) - m_players.size();
+  if (row >= 0 && outside < m_outsiders.size() && Screens().App().HasServer())
+    AskSendAway(m_outsiders[outside].client, m_outsiders[outside].name);
+}
+
+void CMenuLobby::AskSendAway(std::uint32_t client, const std::string& name)
+{
   ky_string question = InterfText(CKelmoraID(TextId::kSendAwayQuestion));
-  ReplacePlaceholder(question, "%NAME%", player.name.c_str());
-  const std::uint32_t client = player.client;
+  ReplacePlaceholder(question, "%NAME%", name.c_str());
   m_box.ShowText(question.c_str(), 1,
                  [this, client](bool yes)
                  {
@@ -699,6 +761,7 @@ void CMenuLobby::Draw(IDisplay* display)
 void CMenuLobby::OnBackgroundFrame()
 {
   CMenuBase::OnBackgroundFrame();
+  RefreshOutsiders();
   if (m_portraitVideo != nullptr && !m_portraitVideo->IsLastFrame())
     m_portraitVideo->NextFrame(false);
 }

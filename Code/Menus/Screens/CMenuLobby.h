@@ -55,6 +55,10 @@ public:
   void SelectLord(int index);
   void SelectDifficulty(int index);
   void Kick(int slot);
+  // The host's double click on a row of the player list: the slot's player
+  // or a player of the session without a realm is sent away after the
+  // question.
+  void SendAwayRow(int row);
   // The host may send away whoever holds a place other than its own; the
   // "Send away" button of any other place only could refuse, so it is disabled.
   bool CanSendAway(int slot);
@@ -82,6 +86,11 @@ public:
   // The chat list's row: a line wider than a row goes on in the rows below.
   std::string ChatRowText(int index) const;
   const std::vector<Slot>& GetPlayers() const { return m_players; }
+  // The host's list of the session's players that hold no realm, shown
+  // under the realms.
+  const std::vector<Slot>& GetOutsiders() const { return m_outsiders; }
+  // The line that a join from the address was refused for a wrong password.
+  void AddWrongPasswordLine(const std::string& address);
   const CMenuBox& GetBox() const { return m_box; }
 
 protected:
@@ -100,7 +109,11 @@ private:
   bool OnRealmLord(const CMenusReqLordMsg* lord, std::uint32_t sender);
   bool OnChat(const CKelChatMsg* message, std::uint32_t sender);
   bool OnPlayerList(const CPlayerListMsg* message, std::uint32_t sender);
-  void AddChatLine(const std::string& text, const LRaceCategory& race);
+  void AddChatLine(const std::string& text, const LRaceCategory& race, bool logo = true);
+  // The session's players without a realm, read again (host only).
+  void RefreshOutsiders();
+  void UpdatePlayerRows();
+  void AskSendAway(std::uint32_t client, const std::string& name);
   // The chat's lines for the players who came into the lobby or left it
   // since the last player list.
   void AnnounceComings();
@@ -148,6 +161,7 @@ private:
   };
   std::vector<ChatRow> m_chatRows;
   std::vector<Slot> m_players;
+  std::vector<Slot> m_outsiders;
   std::unique_ptr<CNetMsgMap> m_map;
   CMenuBox m_box;
   bool m_started = false;

@@ -22,6 +22,8 @@ const char* JoinRefusalTextId(std::uint32_t result)
     return "X006TA0017";
   case DPlayResult::kNoConnection:
     return "X006TA0018";
+  case DPlayResult::kLogonDenied:
+    return "X006TA0123";
   default:
     return "X003TA0001";
   }

@@ -17,6 +17,7 @@
 #include "Network2/IKyNetSession.h"
 #include "Network2/Tcp/Lobby/CKyNetFactoryDPlay.h"
 #include "Network2/Tcp/Lobby/DPLobbySession.h"
+#include "Network2/Tcp/Lobby/TcpAddress.h"
 #include "Sound/CKelMusic.h"
 
 namespace
@@ -85,6 +86,12 @@ void CKelmoraMenuApp::OnSessionLost(NetLoss loss)
 {
   if (m_phase != nullptr)
     m_phase->OnSessionLost(loss);
+}
+
+void CKelmoraMenuApp::OnWrongPassword(uint32_t address)
+{
+  if (m_phase != nullptr)
+    m_phase->OnWrongPassword(TcpAddress::Ipv4Text(address));
 }
 
 void CKelmoraMenuApp::CloseNetwork()
@@ -332,6 +339,12 @@ bool CKelmoraMenuApp::UseNetworkService(int connection, const std::string& addre
   }
   network->SetNetService(service, true);
   return true;
+}
+
+IKyNetSession* CKelmoraMenuApp::GetNetSession() const
+{
+  CKelNetwork* network = m_application.GetNetwork();
+  return network != nullptr ? network->GetNetSession() : nullptr;
 }
 
 IKyNetService* CKelmoraMenuApp::GetNetService() const

@@ -56,6 +56,7 @@ public:
   std::vector<std::string> GetConnections() const override;
   bool UseNetworkService(int connection, const std::string& address) override;
   IKyNetService* GetNetService() const override;
+  IKyNetSession* GetNetSession() const override;
   bool EnterJoinedSession(IKyNetSession* session, const char* playerName) override;
   bool HostNewGame(const CMenuChoices& choices, const char* sessionName, const char* password,
                    const char* playerName) override;
@@ -72,6 +73,7 @@ public:
   void OnPlayerJoined(uint32_t) override {}
   void OnPlayerLeft(uint32_t id) override;
   void OnSessionLost(NetLoss loss) override;
+  void OnWrongPassword(uint32_t address) override;
 
 private:
   using ServerMaker = std::function<bool(CKelNetwork& network)>;

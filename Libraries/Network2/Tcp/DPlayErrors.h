@@ -36,6 +36,7 @@ constexpr uint32_t kInvalidPassword = Make(340);
 constexpr uint32_t kConnectionLost = Make(360);
 constexpr uint32_t kUnknownApplication = Make(1050);
 constexpr uint32_t kNotLobbied = Make(1070);
+constexpr uint32_t kLogonDenied = Make(2080);
 }
 
 // The symbolic name of a result; "ERROR NOT FOUND" for one it does not know.

@@ -18,6 +18,23 @@ ky_vector<uint8_t> Event(int size, uint32_t type, uint32_t id)
   PutLE32(bytes.data() + 8, id);
   return bytes;
 }
+
+ky_vector<uint8_t> TypeAndWord(uint32_t type, uint32_t word)
+{
+  ky_vector<uint8_t> bytes;
+  bytes.resize(8, 0);
+  PutLE32(bytes.data(), type);
+  PutLE32(bytes.data() + 4, word);
+  return bytes;
+}
+
+// The reason of a session-lost event; one this side does not know counts
+// as a cut link.
+NetLoss LossOf(const uint8_t* data, int length)
+{
+  const uint32_t why = length >= kSessionLostSize ? GetLE32(data + 4) : 0;
+  return why <= uint32_t(NetLoss::kRefused) ? NetLoss(why) : NetLoss::kCut;
+}
 }
 
 ky_vector<uint8_t> MakePlayerCreated(uint32_t id)
@@ -37,11 +54,12 @@ ky_vector<uint8_t> MakePlayerDestroyed(uint32_t id)
 
 ky_vector<uint8_t> MakeSessionLost(NetLoss loss)
 {
-  ky_vector<uint8_t> bytes;
-  bytes.resize(kSessionLostSize, 0);
-  PutLE32(bytes.data(), kTypeSessionLost);
-  PutLE32(bytes.data() + 4, static_cast<uint32_t>(loss));
-  return bytes;
+  return TypeAndWord(kTypeSessionLost, static_cast<uint32_t>(loss));
+}
+
+ky_vector<uint8_t> MakeWrongPassword(uint32_t address)
+{
+  return TypeAndWord(kTypeWrongPassword, address);
 }
 }
 
@@ -73,10 +91,14 @@ int32_t DispatchSystemMessage(IKyNetSystem* handler, const uint8_t* data, int le
     handler->OnPlayerLeft(GetLE32(data + 8));
     break;
   case kTypeSessionLost:
-    // A reason this side does not know counts as a cut link.
-    handler->OnSessionLost(length >= kSessionLostSize && GetLE32(data + 4) == uint32_t(NetLoss::kSilent)
-                               ? NetLoss::kSilent
-                               : NetLoss::kCut);
+    handler->OnSessionLost(LossOf(data, length));
+    break;
+  case kTypeWrongPassword:
+    if (length < kWrongPasswordSize)
+    {
+      return IKyNetPlayer::kReceiveError;
+    }
+    handler->OnWrongPassword(GetLE32(data + 4));
     break;
   default:
     break;

@@ -288,6 +288,8 @@ TEST_F(ClientSession, EachWayOutSaysWhatHappened)
       {"sent away", [](CKelClient& c) { c.OnPlayerLeft(c.GetNetworkId()); }, "X006TA0085"},
       {"host stopped", [](CKelClient& c) { c.OnSessionLost(NetLoss::kCut); }, "X006TA0083"},
       {"host silent", [](CKelClient& c) { c.OnSessionLost(NetLoss::kSilent); }, "X006TA0084"},
+      {"own game stalled", [](CKelClient& c) { c.OnSessionLost(NetLoss::kDropped); }, "X006TA0120"},
+      {"host could not read", [](CKelClient& c) { c.OnSessionLost(NetLoss::kRefused); }, "X006TA0121"},
   };
   for (const auto& c : cases)
   {

@@ -306,8 +306,10 @@ TEST(Loopback, SessionEventBytes)
   EXPECT_EQ(log.lines, (std::vector<std::string>{"h joined 42", "h left 42", "h left 1"}));
 }
 
-// The session-lost event says why: a silent link or a cut one; an event
-// without the reason, or with one this side does not know, is a cut link.
+// The session-lost event says why: a silent link, a cut one, or the host
+// dropping this side; an event without the reason, or with one this side
+// does not know, is a cut link. The wrong-password event names the
+// address.
 TEST(Loopback, SessionLostSaysWhy)
 {
   struct CLoss : IKyNetSystem
@@ -317,12 +319,19 @@ TEST(Loopback, SessionLostSaysWhy)
     void OnPlayerLeft(uint32_t id) override { heard.push_back("left " + std::to_string(id)); }
     void OnSessionLost(NetLoss loss) override
     {
-      heard.push_back(loss == NetLoss::kSilent ? "silent" : "cut");
+      const char* const kinds[] = {"cut", "silent", "dropped", "refused"};
+      heard.push_back(kinds[static_cast<uint32_t>(loss)]);
     }
+    void OnWrongPassword(uint32_t address) override { heard.push_back("wrong " + std::to_string(address)); }
   };
   using namespace SingleSystemMessages;
   const ky_vector<uint8_t> silent = MakeSessionLost(NetLoss::kSilent);
   EXPECT_EQ(std::vector<uint8_t>(silent.begin(), silent.end()), WordBytes(8, {{0, 0x31}, {4, 1}}));
+  const ky_vector<uint8_t> wrong = MakeWrongPassword(0x7F000009);
+  EXPECT_EQ(std::vector<uint8_t>(wrong.begin(), wrong.end()), WordBytes(8, {{0, 0x32}, {4, 0x7F000009}}));
+  CLoss shortWrong;
+  EXPECT_EQ(DispatchSystemMessage(&shortWrong, wrong.data(), 4), 3);
+  EXPECT_TRUE(shortWrong.heard.empty());
   const struct
   {
     std::vector<uint8_t> event;
@@ -333,6 +342,9 @@ TEST(Loopback, SessionLostSaysWhy)
       {WordBytes(8, {{0, 0x31}, {4, 0}}), 8, "cut"},
       {WordBytes(8, {{0, 0x31}, {4, 1}}), 4, "cut"},
       {WordBytes(8, {{0, 0x31}, {4, 7}}), 8, "cut"},
+      {WordBytes(8, {{0, 0x31}, {4, 2}}), 8, "dropped"},
+      {WordBytes(8, {{0, 0x31}, {4, 3}}), 8, "refused"},
+      {std::vector<uint8_t>(wrong.begin(), wrong.end()), 8, "wrong 2130706441"},
   };
   for (const auto& c : cases)
   {

@@ -2,6 +2,7 @@
 
 #include "Network2/Tcp/DPlayErrors.h"
 #include "Network2/Tcp/Io/ITcpLinkSink.h"
+#include "Network2/Tcp/Wire/TcpBodies.h"
 #include "Platform/Net/SocketWait.h"
 
 #include <algorithm>
@@ -214,7 +215,11 @@ void CTcpIoThread::Run()
         keep = ReadLink(id, *link);
       }
       // Frames that arrived before a close are still delivered.
-      keep = DeliverFrames(id, *link) && keep;
+      if (!DeliverFrames(id, *link))
+      {
+        link->why = TcpFrame::kCloseBadFrame;
+        keep = false;
+      }
       if (keep && wait.writable)
       {
         std::lock_guard<std::mutex> guard(m_mutex);
@@ -308,10 +313,12 @@ bool CTcpIoThread::CheckGreeting(Link& link, Clock::time_point now)
   if (noHello)
   {
     ReportDPlayError(m_log, "DPlaySession", "Error peer sent no hello", DPlayResult::kTimeout);
+    link.why = TcpFrame::kCloseNoHello;
   }
   if (noPlayer)
   {
     ReportDPlayError(m_log, "DPlaySession", "Error joined peer made no player", DPlayResult::kTimeout);
+    link.why = TcpFrame::kCloseNoPlayer;
   }
   return !noHello && !noPlayer;
 }
@@ -391,6 +398,7 @@ void CTcpIoThread::KeepAlive(uint32_t, Link& link, Clock::time_point now)
     std::lock_guard<std::mutex> guard(m_mutex);
     link.dead = true;
     link.silent = true;
+    link.why = TcpFrame::kCloseSilent;
     return;
   }
   // Send and Close write the last send time and the closing mark from
@@ -413,13 +421,29 @@ void CTcpIoThread::CloseLink(uint32_t id)
   {
     std::lock_guard<std::mutex> guard(m_mutex);
     const auto found = m_links.find(id);
-    if (found != m_links.end() && found->second->silent)
+    if (found != m_links.end())
     {
-      m_silentClosed.insert(id);
+      SayWhyLocked(*found->second);
+      if (found->second->silent)
+      {
+        m_silentClosed.insert(id);
+      }
     }
     m_links.erase(id);
   }
   m_sink->OnLinkClosed(id);
+}
+
+void CTcpIoThread::SayWhyLocked(Link& link)
+{
+  if (link.why == 0 || link.peer == 0)
+  {
+    return;
+  }
+  // A write already begun is finished first, so that the frame stays whole.
+  const std::vector<uint8_t> frame = TcpFrame::Make(TcpFrame::kClose, 0, 0, TcpBodies::EncodeWord(link.why));
+  link.out.insert(link.out.end(), frame.begin(), frame.end());
+  FlushLocked(link);
 }
 
 bool CTcpIoThread::ClosedSilent(uint32_t id) const

@@ -25,7 +25,9 @@ class ITcpLinkSink;
 // (with a log line). An accepted link must be greeted by the sink within the
 // handshake time, no more links than the limit are held and no more links
 // still waiting for their hello from one address than its own limit; others
-// are closed with a log line. Other threads send and close through it.
+// are closed with a log line. An accepted link that the thread closes for
+// its peer's fault hears why first (a close frame). Other threads send and
+// close through it.
 class CTcpIoThread
 {
 public:
@@ -82,6 +84,9 @@ private:
     Clock::time_point joined;
     // The peer's IPv4 address, 0 for a link the session made itself.
     uint32_t peer = 0;
+    // Why the thread closes it (`TcpFrame::CloseReason`), 0 for no fault
+    // of the peer's; the thread's own.
+    uint32_t why = 0;
   };
   // Why an accepted connection cannot be held, if it cannot.
   enum class Admission
@@ -106,6 +111,9 @@ private:
   // link's first player, is overdue.
   bool CheckGreeting(Link& link, Clock::time_point now);
   void CloseLink(uint32_t id);
+  // Writes the close frame with the link's reason, if it has one and was
+  // accepted, as far as the socket takes it at once.
+  void SayWhyLocked(Link& link);
   void LogReaderError(CTcpFrameReader::Error error);
   int WaitTimeoutMs() const;
 

@@ -21,6 +21,11 @@ struct TcpTimings
   // over cannot hold the session's links. Links that said hello do not
   // count: players behind one address rejoin as before.
   std::size_t maxWaitingPerAddress = 4;
+  // After a wrong password an address waits this long before its next
+  // password is checked, twice as long after each further wrong one, up to
+  // the longest wait; a join meanwhile is refused unchecked.
+  int passwordWaitMs = 1000;
+  int passwordWaitMaxMs = 5 * 60 * 1000;
   // Bytes a link may hold unsent before further sends are refused.
   std::size_t maxQueued = std::size_t(64) << 20;
 };

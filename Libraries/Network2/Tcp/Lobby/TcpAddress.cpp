@@ -44,3 +44,9 @@ std::string TcpAddress::Text() const
 {
   return host + ":" + std::to_string(port);
 }
+
+std::string TcpAddress::Ipv4Text(uint32_t address)
+{
+  return std::to_string(address >> 24) + "." + std::to_string((address >> 16) & 0xFF) + "." +
+         std::to_string((address >> 8) & 0xFF) + "." + std::to_string(address & 0xFF);
+}

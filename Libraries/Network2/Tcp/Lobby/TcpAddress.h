@@ -16,4 +16,6 @@ struct TcpAddress
   // None for a port that is not a number of 0..65535 or a host with spaces.
   static std::optional<TcpAddress> Parse(const std::string& text);
   std::string Text() const;
+  // An IPv4 address (host order) as "a.b.c.d".
+  static std::string Ipv4Text(uint32_t address);
 };

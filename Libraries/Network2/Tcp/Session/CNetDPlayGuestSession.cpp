@@ -192,6 +192,9 @@ void CNetDPlayGuestSession::OnLinkFrame(uint32_t, const TcpFrame::Header& header
   case TcpFrame::kRefuse:
     OnPlayerAnswer(header, body);
     return;
+  case TcpFrame::kClose:
+    m_closeReason = TcpBodies::DecodeWord(body, header.length).value_or(0);
+    return;
   default:
     ReportDPlayError(m_log, "DPlaySession", "Error invalid frame kind", 0);
     return;
@@ -234,8 +237,22 @@ void CNetDPlayGuestSession::OnLinkClosed(uint32_t link)
   {
     Answer(DPlayResult::kConnectionLost);
   }
-  const NetLoss loss = m_io->ClosedSilent(link) ? NetLoss::kSilent : NetLoss::kCut;
-  TellPlayers(SingleSystemMessages::MakeSessionLost(loss), 0);
+  TellPlayers(SingleSystemMessages::MakeSessionLost(LossOf(link)), 0);
+}
+
+NetLoss CNetDPlayGuestSession::LossOf(uint32_t link) const
+{
+  switch (m_closeReason)
+  {
+  case TcpFrame::kCloseSilent:
+    return NetLoss::kDropped;
+  case TcpFrame::kCloseBadFrame:
+  case TcpFrame::kCloseNoHello:
+  case TcpFrame::kCloseNoPlayer:
+    return NetLoss::kRefused;
+  default:
+    return m_io->ClosedSilent(link) ? NetLoss::kSilent : NetLoss::kCut;
+  }
 }
 
 void CNetDPlayGuestSession::TellPlayers(const ky_vector<uint8_t>& event, uint32_t skip)

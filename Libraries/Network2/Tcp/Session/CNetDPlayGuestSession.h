@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Network2/IKyNetSystem.h"
 #include "Network2/Tcp/Session/CNetDPlaySession.h"
 #include "Network2/Tcp/Wire/TcpBodies.h"
 #include "Platform/Net/CSocket.h"
@@ -12,7 +13,9 @@
 // A session this process joined: one link to the host. Its players' messages
 // go to the host's server player; what the host sends, its player events and
 // the session's description come back over the link. When the link ends,
-// for whatever reason, every local player hears that the session is lost.
+// for whatever reason, every local player hears that the session is lost,
+// and why: the reason the host gave in its close frame, else a silent or a
+// cut link.
 class CNetDPlayPlayerClient;
 
 class CNetDPlayGuestSession : public CNetDPlaySession
@@ -55,13 +58,15 @@ private:
   };
 
   void OnPlayerAnswer(const TcpFrame::Header& header, const uint8_t* body);
+  NetLoss LossOf(uint32_t link) const;
   void Answer(uint32_t result);
   void TellPlayers(const ky_vector<uint8_t>& event, uint32_t skip);
   bool SendToHost(uint32_t kind, uint32_t sender, const void* body, std::size_t size);
 
   TcpBodies::Description m_description;
   std::vector<CNetDPlayPlayer*> m_players;
-  uint32_t m_link = 0; // 0 once the link has ended
+  uint32_t m_link = 0;        // 0 once the link has ended
+  uint32_t m_closeReason = 0; // the host's close frame's, 0 before one
   std::optional<Request> m_request;
   std::condition_variable_any m_answered;
 };

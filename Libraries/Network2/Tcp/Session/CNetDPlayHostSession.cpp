@@ -2,6 +2,7 @@
 
 #include "Network2/NetIds.h"
 #include "Network2/Tcp/DPlayErrors.h"
+#include "Network2/Tcp/Lobby/TcpAddress.h"
 #include "Network2/Tcp/Session/CNetDPlayPlayer.h"
 #include "Network2/Tcp/Session/CNetDPlayPlayerClient.h"
 #include "Network2/Tcp/Session/CNetDPlayPlayerEnum.h"
@@ -16,6 +17,14 @@ namespace
 {
 // Client ids are handed out from here on, never twice in a session.
 constexpr uint32_t kFirstClientId = 1001;
+// However few the seats, two players behind one address may play together.
+constexpr std::size_t kLeastAddressShare = 2;
+// Addresses remembered for their wrong passwords before those whose wait
+// is over are forgotten.
+constexpr std::size_t kTriesKept = 1024;
+// Wrong passwords counted towards an address's wait; its doubling has long
+// passed the longest wait by then.
+constexpr uint32_t kWrongCounted = 30;
 }
 
 CNetDPlayHostSession::CNetDPlayHostSession(CNetDPlayService* service, const GUID& application,
@@ -167,9 +176,11 @@ uint32_t CNetDPlayHostSession::DestroyRemote(uint32_t id)
   {
     return DPlayResult::kAccessDenied; // local players leave through their owners
   }
+  const uint32_t link = member->link;
   RemoveMember(id);
   // The guest whose player it was hears it too, as its own player's end.
   AnnounceLeft(id, 0);
+  CloseGuest(link);
   return DPlayResult::kOk;
 }
 
@@ -249,8 +260,9 @@ void CNetDPlayHostSession::OnHello(uint32_t link, Guest& guest, const TcpFrame::
   if (hello->purpose == TcpBodies::kQuery)
   {
     m_io->MarkGreeted(link);
+    // A password game's players are named only to those who gave it.
     m_io->Send(link, TcpFrame::Make(TcpFrame::kSessionInfo, kNetServerId, 0,
-                                    TcpBodies::EncodeDescription(Describe())));
+                                    TcpBodies::EncodeDescription(Describe(m_password.empty()))));
     m_guests.erase(link);
     m_io->CloseAfterSend(link);
     return;
@@ -263,6 +275,12 @@ void CNetDPlayHostSession::OnHello(uint32_t link, Guest& guest, const TcpFrame::
   if (hello->version != TcpFrame::kProtocolVersion)
   {
     Refuse(link, DPlayResult::kUnsupported);
+    return;
+  }
+  // An address waiting after a wrong password gets no challenge to answer.
+  if (!m_password.empty() && MustWait(guest.peer))
+  {
+    Refuse(link, DPlayResult::kLogonDenied);
     return;
   }
   // One address's held place counts where the guest would take its own:
@@ -297,11 +315,19 @@ void CNetDPlayHostSession::OnProof(uint32_t link, const Guest& guest, const TcpF
     DropLink(link, "Error invalid proof");
     return;
   }
+  // Answers from one address made side by side are checked one wait apart.
+  if (MustWait(guest.peer))
+  {
+    Refuse(link, DPlayResult::kLogonDenied);
+    return;
+  }
   if (!JoinProof::CheckProof(guest.nonce, m_password.c_str(), body, header.length))
   {
+    CountWrongPassword(guest.peer);
     Refuse(link, DPlayResult::kInvalidPassword);
     return;
   }
+  m_tries.erase(guest.peer);
   // The session may have filled or closed while the guest was answering.
   if (const uint32_t refusal = JoinRefusal(link, true))
   {
@@ -317,24 +343,74 @@ uint32_t CNetDPlayHostSession::JoinRefusal(uint32_t joining, bool byAddress) con
   {
     return DPlayResult::kNoNewPlayers;
   }
-  // A joined guest without a player yet holds a place for the one it makes,
-  // for a handshake's step at most; one address holds one such place, so
-  // that a stranger joining over and over leaves the other seats free.
+  // A joined guest without its player yet holds a place for the one it
+  // makes, for a handshake's step at most; one address holds one such place
+  // and no more seats than its share, so that a stranger joining over and
+  // over leaves the other seats free.
   const auto found = m_guests.find(joining);
   const uint32_t peer = found != m_guests.end() ? found->second.peer : 0;
   std::size_t taken = m_members.size();
+  std::size_t ofAddress = 0;
+  bool addressHolds = false;
   for (const auto& [link, guest] : m_guests)
   {
-    const bool hasPlayer = std::any_of(m_members.begin(), m_members.end(),
-                                       [link = link](const Member& member) { return member.link == link; });
-    const bool holding = link != joining && guest.phase == Guest::kJoined && !hasPlayer;
-    if (byAddress && holding && peer != 0 && guest.peer == peer)
+    if (link == joining || guest.phase != Guest::kJoined)
     {
-      return DPlayResult::kCantAddPlayer;
+      continue;
     }
+    const bool holding = !guest.seated;
+    const bool sameAddress = peer != 0 && guest.peer == peer;
     taken += holding ? 1 : 0;
+    ofAddress += sameAddress ? 1 : 0;
+    addressHolds = addressHolds || (sameAddress && holding);
+  }
+  if (byAddress && (addressHolds || ofAddress >= AddressShare()))
+  {
+    return DPlayResult::kCantAddPlayer;
   }
   return m_maxPlayers != 0 && taken >= m_maxPlayers ? DPlayResult::kCantAddPlayer : DPlayResult::kOk;
+}
+
+std::size_t CNetDPlayHostSession::AddressShare() const
+{
+  if (m_maxPlayers == 0)
+  {
+    return SIZE_MAX;
+  }
+  const auto local = std::size_t(
+      std::count_if(m_members.begin(), m_members.end(), [](const Member& member) { return member.local; }));
+  const std::size_t seats = m_maxPlayers > local ? m_maxPlayers - local : 0;
+  return std::max(kLeastAddressShare, (seats + 1) / 2);
+}
+
+bool CNetDPlayHostSession::MustWait(uint32_t peer) const
+{
+  const auto found = m_tries.find(peer);
+  return found != m_tries.end() && std::chrono::steady_clock::now() < found->second.until;
+}
+
+void CNetDPlayHostSession::CountWrongPassword(uint32_t peer)
+{
+  const auto now = std::chrono::steady_clock::now();
+  if (m_tries.size() >= kTriesKept)
+  {
+    std::erase_if(m_tries, [now](const auto& entry) { return entry.second.until <= now; });
+  }
+  Tries& tries = m_tries[peer];
+  tries.wrong = std::min(tries.wrong + 1, kWrongCounted);
+  const long long wait = std::min<long long>(
+      static_cast<long long>(m_timings.passwordWaitMs) << (tries.wrong - 1), m_timings.passwordWaitMaxMs);
+  tries.until = now + std::chrono::milliseconds(wait);
+  const std::string address = TcpAddress::Ipv4Text(peer);
+  ReportDPlayError(m_log, "DPlaySession", ("Error wrong password from " + address).c_str(),
+                   DPlayResult::kInvalidPassword);
+  for (const Member& member : m_members)
+  {
+    if (member.local && member.id != kNetServerId)
+    {
+      member.local->EnqueueSystem(SingleSystemMessages::MakeWrongPassword(peer));
+    }
+  }
 }
 
 void CNetDPlayHostSession::Welcome(uint32_t link, Guest& guest)
@@ -355,8 +431,18 @@ void CNetDPlayHostSession::Refuse(uint32_t link, uint32_t result)
 void CNetDPlayHostSession::DropLink(uint32_t link, const char* reason)
 {
   ReportDPlayError(m_log, "DPlaySession", reason, 0);
+  m_io->Send(link, TcpFrame::Make(TcpFrame::kClose, kNetServerId, 0,
+                                  TcpBodies::EncodeWord(TcpFrame::kCloseBadFrame)));
   m_guests.erase(link);
   m_io->CloseAfterSend(link);
+}
+
+void CNetDPlayHostSession::CloseGuest(uint32_t link)
+{
+  if (link != 0 && m_guests.erase(link) != 0)
+  {
+    m_io->CloseAfterSend(link);
+  }
 }
 
 void CNetDPlayHostSession::OnGuestFrame(uint32_t link, const TcpFrame::Header& header, const uint8_t* body)
@@ -394,6 +480,7 @@ void CNetDPlayHostSession::OnGuestFrame(uint32_t link, const TcpFrame::Header& h
     {
       RemoveMember(header.sender);
       AnnounceLeft(header.sender, link);
+      CloseGuest(link);
     }
     return;
   default:
@@ -411,9 +498,11 @@ void CNetDPlayHostSession::OnGuestCreatePlayer(uint32_t link, const TcpFrame::He
     DropLink(link, "Error invalid player name");
     return;
   }
-  // Once joining is closed, a guest already in makes no further players.
+  Guest& guest = m_guests[link];
+  // Once joining is closed, a guest already in makes no further players;
+  // a link makes one player, as the game's own guest does.
   const uint32_t refusal = (m_flags & TcpBodies::kJoinDisabled) != 0 ? DPlayResult::kNoNewPlayers
-                           : m_maxPlayers != 0 && m_members.size() >= m_maxPlayers
+                           : guest.seated || (m_maxPlayers != 0 && m_members.size() >= m_maxPlayers)
                                ? DPlayResult::kCantAddPlayer
                                : DPlayResult::kOk;
   if (refusal != DPlayResult::kOk)
@@ -422,6 +511,7 @@ void CNetDPlayHostSession::OnGuestCreatePlayer(uint32_t link, const TcpFrame::He
     return;
   }
   const uint32_t id = m_nextId++;
+  guest.seated = true;
   AddMember(id, *name, link, nullptr);
   m_io->MarkSeated(link);
   m_io->Send(link, TcpFrame::Make(TcpFrame::kPlayerId, kNetServerId, id, TcpBodies::EncodeWord(id)));
@@ -506,7 +596,7 @@ void CNetDPlayHostSession::SendDescription()
   }
 }
 
-TcpBodies::Description CNetDPlayHostSession::Describe() const
+TcpBodies::Description CNetDPlayHostSession::Describe(bool names) const
 {
   TcpBodies::Description description;
   description.application = m_application;
@@ -515,8 +605,10 @@ TcpBodies::Description CNetDPlayHostSession::Describe() const
   description.name = m_name;
   for (const Member& member : m_members)
   {
-    description.players.push_back(
-        TcpBodies::Player{member.id, member.id == kNetServerId ? TcpBodies::kServerPlayer : 0, member.name});
+    // Unnamed players still count for the listing's numbers.
+    const uint32_t flags = member.id == kNetServerId ? TcpBodies::kServerPlayer : 0;
+    description.players.push_back(names ? TcpBodies::Player{member.id, flags, member.name}
+                                        : TcpBodies::Player{0, flags, std::string()});
   }
   return description;
 }

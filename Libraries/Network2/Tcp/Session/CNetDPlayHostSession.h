@@ -6,6 +6,7 @@
 #include "Platform/Com/GUID.h"
 #include "Platform/Net/CSocket.h"
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
@@ -15,6 +16,13 @@
 // challenge when the session has a password), hands out player ids, routes
 // messages between its local players and the guests' players, and tells
 // every player when another joins or leaves.
+//
+// What a stranger can take is bounded: a link makes one player in its life
+// and goes when that player goes; one address holds at most its share of
+// the seats (`AddressShare`); an address that gave a wrong password waits
+// longer after each before its next password is checked, and the host's
+// log and local players hear of each wrong one. A password game's listing
+// names none of its players.
 class CNetDPlayHostSession : public CNetDPlaySession
 {
 public:
@@ -71,6 +79,15 @@ private:
     JoinProof::Nonce nonce{};
     // The peer's IPv4 address.
     uint32_t peer = 0;
+    // The link has made its player.
+    bool seated = false;
+  };
+  // Wrong passwords from one address, and until when the next one is not
+  // checked.
+  struct Tries
+  {
+    uint32_t wrong = 0;
+    std::chrono::steady_clock::time_point until;
   };
 
   void OnHello(uint32_t link, Guest& guest, const TcpFrame::Header& header, const uint8_t* body);
@@ -79,8 +96,18 @@ private:
   void OnGuestCreatePlayer(uint32_t link, const TcpFrame::Header& header, const uint8_t* body);
   // The result that refuses the link's join now, 0 when it may join.
   uint32_t JoinRefusal(uint32_t link, bool byAddress) const;
+  // The most seats the guests of one address hold, those joined and still
+  // making their player included.
+  std::size_t AddressShare() const;
+  // The address still waits after a wrong password.
+  bool MustWait(uint32_t peer) const;
+  void CountWrongPassword(uint32_t peer);
+  // Ends a joined guest's link once its player has gone.
+  void CloseGuest(uint32_t link);
   void Welcome(uint32_t link, Guest& guest);
   void Refuse(uint32_t link, uint32_t result);
+  // Closes the link for the peer's fault: the log says what, the peer
+  // hears that it sent what the host cannot read.
   void DropLink(uint32_t link, const char* reason);
 
   Member* FindMember(uint32_t id);
@@ -93,7 +120,9 @@ private:
   void AnnounceLeft(uint32_t id, uint32_t skip);
   void AnnounceToGuests(uint32_t kind, uint32_t id, uint32_t skip);
   void SendDescription();
-  TcpBodies::Description Describe() const;
+  // The session as a guest sees it; the players' names only for those who
+  // may know them.
+  TcpBodies::Description Describe(bool names = true) const;
   uint32_t DeliverTo(const Member& member, uint32_t sender, const uint8_t* data, uint32_t size);
   std::vector<CNetDPlayPlayer*> LocalPlayers() const;
 
@@ -105,6 +134,7 @@ private:
   uint16_t m_port = 0;
   std::vector<Member> m_members;
   std::map<uint32_t, Guest> m_guests;
+  std::map<uint32_t, Tries> m_tries;
   uint32_t m_nextId;
   NonceMaker m_makeNonce = JoinProof::MakeNonce;
 };

@@ -35,6 +35,18 @@ enum Kind : uint32_t
   kDestroyPlayer = 12, // guest: the sender leaves
   kData = 13,          // a message from the sender to the receiver
   kHeartbeat = 14,     // nothing; keeps a quiet link alive
+  // Host: why it closes the link (a `CloseReason` word), sent just before.
+  // A peer that does not know it skips it, so the version stays.
+  kClose = 15,
+};
+
+// Why a host closes a guest's link.
+enum CloseReason : uint32_t
+{
+  kCloseSilent = 1,   // nothing came from the guest for the dead-peer time
+  kCloseBadFrame = 2, // the guest sent what the host cannot read
+  kCloseNoHello = 3,  // the guest's hello did not come in time
+  kCloseNoPlayer = 4, // the joined guest made no player in time
 };
 
 struct Header

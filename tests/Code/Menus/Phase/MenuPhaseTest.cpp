@@ -294,12 +294,16 @@ TEST(MenuPhase, OnlyTheServerOrTheLocalPlayerLeavingIsReported)
     phase.OnPlayerLeft(c.left, 7);
     EXPECT_EQ(stage.calls, c.box) << c.left;
   }
-  // A link cut and a host fallen silent each say theirs.
+  // A link cut, a host fallen silent and the host dropping this side each
+  // say theirs.
   const struct
   {
     NetLoss loss;
     std::string box;
-  } losses[] = {{NetLoss::kCut, "lost X006TA0083"}, {NetLoss::kSilent, "lost X006TA0084"}};
+  } losses[] = {{NetLoss::kCut, "lost X006TA0083"},
+                {NetLoss::kSilent, "lost X006TA0084"},
+                {NetLoss::kDropped, "lost X006TA0120"},
+                {NetLoss::kRefused, "lost X006TA0121"}};
   for (const auto& c : losses)
   {
     RecordingStage stage;

@@ -46,6 +46,7 @@
 #include "Menus/Screens/SessionRefusals.h"
 #include "Menus/Start/CSavedGame.h"
 #include "Network2/CNetMsgDispatcher.h"
+#include "Network2/IKyNetPlayerClient.h"
 #include "Network2/IKyNetPlayerEnum.h"
 #include "Network2/IKyNetService.h"
 #include "Network2/IKyNetSession.h"
@@ -360,6 +361,8 @@ struct FakeApp : IMenuApp
     return serviceWorks;
   }
   IKyNetService* GetNetService() const override { return const_cast<FakeService*>(&service); }
+  IKyNetSession* GetNetSession() const override { return session; }
+  IKyNetSession* session = nullptr;
   bool EnterJoinedSession(IKyNetSession* session, const char* name) override
   {
     calls.push_back(std::string("entered ") + session->GetName().c_str() + " as " + name);
@@ -1593,6 +1596,64 @@ TEST_F(NetworkMenusTest, KickingIsRefusedWithABoxUnlessItNamesAnotherPlayer)
   }
 }
 
+// The host's lobby lists the session's players that hold no realm under
+// the realms, and a double click on any row of another player asks to send
+// that player away; a joining lobby lists none. A join refused for a wrong
+// password adds its line with the address.
+TEST_F(NetworkMenusTest, HostSendsAwayPlayersWithoutARealm)
+{
+  ASSERT_TRUE(LoadInterfText("Tapp.dbf", (zvtest::RootDir() / "Interf").string().c_str(), 0, m_log.get()).ok);
+  CNetDPlayService service("127.0.0.1", 0, nullptr);
+  OwnerPtr<IKyNetSession> session(service.CreateSession(CKelNetwork::GetAppGuid(), "Moors", ""));
+  ASSERT_TRUE(session);
+  OwnerPtr<IKyNetPlayerClient> edda(session->CreateClientPlayer(nullptr, nullptr, "Edda"));
+  OwnerPtr<IKyNetPlayerClient> raw(session->CreateClientPlayer(nullptr, nullptr, "Raw"));
+  ASSERT_TRUE(edda && raw);
+  m_app.session = session.Get();
+  for (const bool host : {false, true})
+  {
+    CMenuLobby* lobby = ShowLobby(host);
+    ASSERT_NE(lobby, nullptr);
+    CPlayerListMsg players;
+    players.AddEntry(LRaceCategory::L_DWARF, 7, "Orlen", false, true);
+    players.AddEntry(LRaceCategory::L_HUMAN, edda->GetId(), "Edda", false, true);
+    m_app.Answer(players);
+    if (!host)
+    {
+      EXPECT_TRUE(lobby->GetOutsiders().empty());
+      continue;
+    }
+    ASSERT_EQ(lobby->GetOutsiders().size(), 1u);
+    EXPECT_EQ(lobby->GetOutsiders()[0].client, raw->GetId());
+    EXPECT_EQ(lobby->GetOutsiders()[0].name, "Raw");
+    auto* list = Find<CListBoxInterf>("LBOX_PLAYERS");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetItemCount(), 3);
+    for (const auto& [row, sent] : std::vector<std::pair<int, std::string>>{
+             {2, "CReqKickOutPlayerMsg " + std::to_string(raw->GetId())},
+             {1, "CReqKickOutPlayerMsg " + std::to_string(edda->GetId())}})
+    {
+      m_app.sent.clear();
+      lobby->SendAwayRow(row);
+      ASSERT_TRUE(lobby->GetBox().IsShown()) << row;
+      lobby->GetBox().Get()->OnKey(13, 0); // yes
+      EXPECT_EQ(m_app.sent, std::vector<std::string>{sent}) << row;
+    }
+    // Once it has left the session its row goes.
+    raw.Reset();
+    lobby->OnBackgroundFrame();
+    EXPECT_TRUE(lobby->GetOutsiders().empty());
+    EXPECT_EQ(list->GetItemCount(), 2);
+
+    m_screens->ShowWrongPassword("127.0.0.9");
+    ASSERT_FALSE(lobby->GetChat().empty());
+    EXPECT_NE(lobby->GetChat().back().text.find("127.0.0.9"), std::string::npos)
+        << lobby->GetChat().back().text;
+  }
+  m_app.session = nullptr;
+  ReleaseInterfText();
+}
+
 TEST_F(NetworkMenusTest, PlayerLinesMarkFreeAndWaitingSlots)
 {
   ASSERT_TRUE(LoadInterfText("Tapp.dbf", (zvtest::RootDir() / "Interf").string().c_str(), 0, m_log.get()).ok);
@@ -1633,7 +1694,7 @@ TEST_F(NetworkMenusTest, RefusalsSayWhich)
       {DPlayResult::kInvalidPassword, "X006TA0014"}, {DPlayResult::kCantAddPlayer, "X006TA0015"},
       {DPlayResult::kUnsupported, "X006TA0016"},     {DPlayResult::kUnknownApplication, "X006TA0016"},
       {DPlayResult::kNoNewPlayers, "X006TA0017"},    {DPlayResult::kNoConnection, "X006TA0018"},
-      {DPlayResult::kGeneric, "X003TA0001"},
+      {DPlayResult::kLogonDenied, "X006TA0123"},     {DPlayResult::kGeneric, "X003TA0001"},
   };
   for (const auto& c : cases)
   {
@@ -1642,7 +1703,9 @@ TEST_F(NetworkMenusTest, RefusalsSayWhich)
   }
 
   const GUID application = CKelNetwork::GetAppGuid();
-  CNetDPlayService host("127.0.0.1", 0, nullptr);
+  TcpTimings timings;
+  timings.passwordWaitMs = 600000; // the address waits for the rest of the test
+  CNetDPlayService host("127.0.0.1", 0, nullptr, timings);
   OwnerPtr<IKyNetSession> hosted(host.CreateSession(application, "Moors", "ember"));
   ASSERT_TRUE(hosted);
   const uint16_t port = static_cast<CNetDPlayHostSession*>(hosted.Get())->GetPort();
@@ -1653,6 +1716,10 @@ TEST_F(NetworkMenusTest, RefusalsSayWhich)
   EXPECT_EQ(NoSessionText(&guest), "");
   EXPECT_EQ(guest.JoinSession(found[0].Get(), "ashes"), nullptr);
   EXPECT_EQ(JoinRefusalText(&guest), InterfText(CKelmoraID("X006TA0014")));
+  // After a wrong password the address waits: even the right one is
+  // refused, and the menu says why.
+  EXPECT_EQ(guest.JoinSession(found[0].Get(), "ember"), nullptr);
+  EXPECT_EQ(JoinRefusalText(&guest), InterfText(CKelmoraID("X006TA0123")));
 
   // A second host on the same port finds it taken and says which port.
   CNetDPlayService second("127.0.0.1", port, nullptr);

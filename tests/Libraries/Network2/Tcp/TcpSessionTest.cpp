@@ -381,12 +381,18 @@ TEST(TcpSession, PasswordNeverTravelsInTheClear)
 // every byte the host sent.
 struct HandSpoken
 {
-  HandSpoken(uint16_t port, uint8_t purpose) : socket(CSocket::Connect("127.0.0.1", port, 5000))
+  HandSpoken(uint16_t port, uint8_t purpose) : HandSpoken(CSocket::Connect("127.0.0.1", port, 5000), purpose)
   {
+  }
+  // Without a purpose the connection says nothing.
+  HandSpoken(CSocket connected, std::optional<uint8_t> purpose) : socket(std::move(connected))
+  {
+    if (!purpose)
+      return;
     TcpBodies::Hello hello;
     hello.application = kApp;
     hello.version = TcpFrame::kProtocolVersion;
-    hello.purpose = purpose;
+    hello.purpose = *purpose;
     Send(TcpFrame::Make(TcpFrame::kHello, 0, kNetServerId, TcpBodies::EncodeHello(hello)));
   }
   bool Send(const std::vector<uint8_t>& bytes) { return socket.SendAll(bytes.data(), bytes.size(), 2000); }
@@ -1014,4 +1020,314 @@ TEST(TcpSession, DestroyedPlayerWaitsForItsReceiveThread)
   client.Reset();
   EXPECT_TRUE(state.finished);
   EXPECT_FALSE(state.deletedWhileRunning);
+}
+
+namespace
+{
+const std::vector<uint8_t> kBeat = TcpFrame::Make(TcpFrame::kHeartbeat, 0, 0, nullptr, 0);
+
+// The next frame of one of the kinds, skipping the others; kind 0 when none
+// came.
+std::pair<uint32_t, std::vector<uint8_t>> NextOf(HandSpoken& side, std::initializer_list<uint32_t> kinds)
+{
+  TcpFrame::Header header;
+  std::vector<uint8_t> body;
+  while (side.Read(header, body))
+  {
+    if (std::find(kinds.begin(), kinds.end(), header.kind) != kinds.end())
+      return {header.kind, body};
+  }
+  return {0, {}};
+}
+
+uint32_t WordOf(const std::vector<uint8_t>& body)
+{
+  return TcpBodies::DecodeWord(body.data(), body.size()).value_or(0);
+}
+
+// The host's answer to a player asked for: the new id, or 0 with the
+// refusal's result.
+std::pair<uint32_t, uint32_t> AskPlayer(HandSpoken& side, const char* name)
+{
+  side.Send(TcpFrame::Make(TcpFrame::kCreatePlayer, 0, kNetServerId, TcpBodies::EncodeText(name)));
+  const auto [kind, body] = NextOf(side, {TcpFrame::kPlayerId, TcpFrame::kRefuse});
+  return kind == TcpFrame::kPlayerId ? std::make_pair(WordOf(body), 0u) : std::make_pair(0u, WordOf(body));
+}
+
+// A guest spoken by hand from 127.0.0.<last>, as a stranger's script joins
+// a game without a password: its welcome, or the refusal's result.
+struct Stranger
+{
+  Stranger(int last, uint16_t port) : side(ConnectFrom(last, port), TcpBodies::kJoin)
+  {
+    const auto [kind, body] = NextOf(side, {TcpFrame::kWelcome, TcpFrame::kRefuse});
+    welcomed = kind == TcpFrame::kWelcome;
+    refusal = kind == TcpFrame::kRefuse ? WordOf(body) : 0;
+  }
+  HandSpoken side;
+  bool welcomed = false;
+  uint32_t refusal = 0;
+};
+}
+
+// A raw guest joins, keeps its link alive and asks for five more players:
+// its link holds the one player it made, every further one is refused, so
+// a newcomer still finds a seat and a player who left comes back to his.
+TEST(TcpSession, OneLinkMakesOnePlayer)
+{
+  TcpNet net;
+  // The host's client and four guests.
+  ASSERT_TRUE(net.server.Server()->SetMaxPlayers(5));
+  std::unique_ptr<Guest> leaving = net.Join("", "Gorm");
+  ASSERT_TRUE(leaving->client.player);
+  Stranger raw(9, net.port);
+  ASSERT_TRUE(raw.welcomed);
+  const uint32_t rawId = AskPlayer(raw.side, "Raw").first;
+  ASSERT_NE(rawId, 0u);
+  for (int i = 0; i < 5; ++i)
+  {
+    ASSERT_TRUE(raw.side.Send(kBeat));
+    EXPECT_EQ(AskPlayer(raw.side, ("Raw" + std::to_string(i)).c_str()),
+              std::make_pair(0u, DPlayResult::kCantAddPlayer))
+        << i;
+  }
+  EXPECT_EQ(net.session->GetPlayerCount(), 3) << "the host's client, Gorm and the raw guest's one player";
+
+  ASSERT_TRUE(raw.side.Send(kBeat));
+  std::unique_ptr<Guest> newcomer = net.Join("", "Ulla");
+  EXPECT_TRUE(newcomer->client.player) << testing::PrintToString(newcomer->log.Lines());
+  const uint32_t gone = leaving->client.Id();
+  leaving.reset();
+  ASSERT_TRUE(net.server.WaitEvent(Left(gone), 5000));
+  ASSERT_TRUE(raw.side.Send(kBeat));
+  std::unique_ptr<Guest> back = net.Join("", "Gorm");
+  ASSERT_TRUE(back->client.player) << testing::PrintToString(back->log.Lines());
+  EXPECT_TRUE(back->client.player->SendMessage(kNetServerId, Numbered(8).data()));
+  EXPECT_TRUE(net.server.Until([&] { return CountFrom(net.server, back->client.Id()) == 1; }));
+  EXPECT_FALSE(net.server.HasEvent(Left(rawId))) << "the raw guest kept its link and its player";
+}
+
+// Guests from one address, each making one player as the game's own client
+// does, hold at most their address's share of the seats (half of the
+// guests' seats, two at least); a guest from another address still joins
+// while seats are left.
+TEST(TcpSession, OneAddressHoldsItsShareOfTheSeats)
+{
+  const struct
+  {
+    int maximum; // players, the host's client counted
+    int share;   // players the one address gets
+  } cases[] = {{2, 1}, {3, 2}, {4, 2}, {5, 2}, {7, 3}, {8, 4}};
+  for (const auto& c : cases)
+  {
+    TcpNet net;
+    ASSERT_TRUE(net.server.Server()->SetMaxPlayers(c.maximum));
+    std::vector<std::unique_ptr<Stranger>> links;
+    int players = 0;
+    for (int i = 0; i < c.maximum; ++i)
+    {
+      links.push_back(std::make_unique<Stranger>(9, net.port));
+      if (links.back()->welcomed)
+      {
+        players += AskPlayer(links.back()->side, "Same").first != 0 ? 1 : 0;
+      }
+      else
+      {
+        EXPECT_EQ(links.back()->refusal, DPlayResult::kCantAddPlayer) << c.maximum;
+      }
+      for (auto& link : links)
+        link->side.Send(kBeat);
+    }
+    EXPECT_EQ(players, c.share) << c.maximum;
+    if (c.share < c.maximum - 1)
+    {
+      std::unique_ptr<Guest> other = net.Join("", "Ulla");
+      EXPECT_TRUE(other->client.player) << c.maximum << testing::PrintToString(other->log.Lines());
+    }
+  }
+}
+
+// A password game's listing counts its players but names none of them to
+// one who has not given the password; those who joined see the names.
+TEST(TcpSession, PasswordGameNamesItsPlayersOnlyToThoseWhoJoin)
+{
+  TcpNet net("owl");
+  std::unique_ptr<Guest> guest = net.Join("owl", "Gorm");
+  ASSERT_TRUE(guest->client.player);
+  ASSERT_TRUE(net.server.WaitEvent(Joined(guest->client.Id())));
+
+  HandSpoken query(net.port, TcpBodies::kQuery);
+  const auto [kind, body] = NextOf(query, {TcpFrame::kSessionInfo});
+  ASSERT_EQ(kind, uint32_t(TcpFrame::kSessionInfo));
+  const std::string heard(query.heard.begin(), query.heard.end());
+  for (const char* name : {"Gorm", "Edda", "SERVER"})
+    EXPECT_EQ(heard.find(name), std::string::npos) << name;
+  CNetDPlayService finder("127.0.0.1", net.port, &guest->log, ShortTimings());
+  ky_vector<OwnerPtr<IKyNetSessEnum>> found;
+  finder.EnumSessions(found, kApp, true, true);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0]->GetPlayerCount(), 2);
+
+  ky_vector<OwnerPtr<IKyNetPlayerEnum>> players;
+  guest->session->EnumPlayers(players);
+  ASSERT_EQ(players.size(), 2u);
+  EXPECT_STREQ(players[1]->GetName().c_str(), "Gorm");
+}
+
+namespace
+{
+// A password answered by hand from 127.0.0.<last>: the kind of the host's
+// answer and, for a refusal, its result. A refusal without a challenge
+// comes back at once.
+std::pair<uint32_t, uint32_t> TryPassword(int last, uint16_t port, const char* password)
+{
+  HandSpoken side(ConnectFrom(last, port), TcpBodies::kJoin);
+  const auto [kind, body] = NextOf(side, {TcpFrame::kChallenge, TcpFrame::kRefuse});
+  if (kind != TcpFrame::kChallenge || body.size() != JoinProof::kNonceSize)
+    return {kind, WordOf(body)};
+  JoinProof::Nonce nonce;
+  std::memcpy(nonce.data(), body.data(), nonce.size());
+  return side.Answer(JoinProof::MakeProof(nonce, password));
+}
+}
+
+// A script that tries one password after another from one address has one
+// checked, then each try is refused unchecked while the address waits, the
+// right password too; the host's log and its own player hear of the wrong
+// one, naming the address and never a password. Another address joins
+// meanwhile.
+TEST(TcpSession, WrongPasswordMakesTheAddressWait)
+{
+  TcpTimings timings = ShortTimings();
+  timings.passwordWaitMs = 60000; // longer than the test
+  TcpNet net("owl", true, timings);
+  const auto wrong = std::make_pair(uint32_t(TcpFrame::kRefuse), DPlayResult::kInvalidPassword);
+  const auto waits = std::make_pair(uint32_t(TcpFrame::kRefuse), DPlayResult::kLogonDenied);
+  EXPECT_EQ(TryPassword(9, net.port, "aaa"), wrong);
+  int checked = 0;
+  int refused = 0;
+  for (const char* password : {"aab", "aac", "aad", "aae", "aaf", "owl"})
+  {
+    const auto answer = TryPassword(9, net.port, password);
+    checked += answer == wrong ? 1 : 0;
+    refused += answer == waits ? 1 : 0;
+  }
+  EXPECT_EQ(checked, 0);
+  EXPECT_EQ(refused, 6);
+  EXPECT_TRUE(net.log.Has("DPlaySession: Error wrong password from 127.0.0.9 'DPERR_INVALIDPASSWORD'"))
+      << testing::PrintToString(net.log.Lines());
+  EXPECT_TRUE(net.client.WaitEvent("wrong password 127.0.0.9"));
+  for (const std::string& line : net.log.Lines())
+  {
+    EXPECT_EQ(line.find("owl"), std::string::npos) << line;
+    EXPECT_EQ(line.find("aaa"), std::string::npos) << line;
+  }
+  std::unique_ptr<Guest> other = net.Join("owl", "Gorm");
+  EXPECT_TRUE(other->client.player) << testing::PrintToString(other->log.Lines());
+}
+
+// Once its wait is over the address's password is checked again: the right
+// one gets in, and that clears the wrong ones.
+TEST(TcpSession, WaitAfterAWrongPasswordEnds)
+{
+  TcpTimings timings = ShortTimings();
+  timings.passwordWaitMs = 100;
+  TcpNet net("owl", true, timings);
+  EXPECT_EQ(TryPassword(9, net.port, "aaa").second, DPlayResult::kInvalidPassword);
+  std::pair<uint32_t, uint32_t> answer{0, 0};
+  for (int i = 0; i < 200 && answer.first != TcpFrame::kWelcome; ++i)
+  {
+    answer = TryPassword(9, net.port, "owl");
+    if (answer.first != TcpFrame::kWelcome)
+    {
+      EXPECT_EQ(answer.second, DPlayResult::kLogonDenied);
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+  EXPECT_EQ(answer.first, uint32_t(TcpFrame::kWelcome));
+  EXPECT_EQ(TryPassword(9, net.port, "owl").first, uint32_t(TcpFrame::kWelcome));
+}
+
+namespace
+{
+// Reads what the host sends until it closes the link, a heartbeat every
+// tenth of a second when asked; the reason of its close frame, 0 for none.
+uint32_t CloseReasonHeard(HandSpoken& side, bool beat)
+{
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(3 * ShortTimings().handshakeMs);
+  uint32_t reason = 0;
+  uint8_t buffer[4096];
+  while (std::chrono::steady_clock::now() < deadline)
+  {
+    TcpFrame::Header header;
+    const uint8_t* body = nullptr;
+    while (side.reader.Next(header, body))
+      reason =
+          header.kind == TcpFrame::kClose ? TcpBodies::DecodeWord(body, header.length).value_or(99) : reason;
+    if (beat)
+      side.socket.SendAll(kBeat.data(), kBeat.size(), 500);
+    std::size_t moved = 0;
+    if (side.socket.WaitReadable(100))
+    {
+      if (side.socket.Receive(buffer, sizeof buffer, moved) != CSocket::IoResult::Done)
+        break;
+      side.reader.Append(buffer, moved);
+    }
+  }
+  return reason;
+}
+}
+
+// The host says why it closes a guest's link before it does.
+TEST(TcpSession, HostSaysWhyItClosesALink)
+{
+  const struct
+  {
+    const char* what;
+    bool asksPlayer;
+    std::vector<uint8_t> then; // what the guest sends after its hello
+    bool beats;
+    uint32_t reason;
+  } cases[] = {
+      {"silent after joining", true, {}, false, TcpFrame::kCloseSilent},
+      {"damaged frame", true, std::vector<uint8_t>(TcpFrame::kHeaderSize, 0xEE), true,
+       TcpFrame::kCloseBadFrame},
+      {"unknown frame", true, TcpFrame::Make(77, 0, kNetServerId, nullptr, 0), true,
+       TcpFrame::kCloseBadFrame},
+      {"no player", false, {}, true, TcpFrame::kCloseNoPlayer},
+  };
+  for (const auto& c : cases)
+  {
+    TcpNet net;
+    HandSpoken side(net.port, TcpBodies::kJoin);
+    ASSERT_EQ(NextOf(side, {TcpFrame::kWelcome}).first, uint32_t(TcpFrame::kWelcome)) << c.what;
+    if (c.asksPlayer)
+      ASSERT_NE(AskPlayer(side, "Raw").first, 0u) << c.what;
+    if (!c.then.empty())
+      side.Send(c.then);
+    EXPECT_EQ(CloseReasonHeard(side, c.beats), c.reason) << c.what;
+  }
+  // A connection that never says hello hears it too.
+  TcpNet net;
+  HandSpoken mute(CSocket::Connect("127.0.0.1", net.port, 2000), std::nullopt);
+  EXPECT_EQ(CloseReasonHeard(mute, true), uint32_t(TcpFrame::kCloseNoHello));
+}
+
+// A guest whose own program stalls is dropped by the host, and its players
+// hear that the host dropped it, not that the host's game stopped.
+TEST(TcpSession, StalledGuestHearsItWasDropped)
+{
+  TcpNet net;
+  TcpTimings stalled = ShortTimings();
+  // This guest sends nothing after its player and never gives up on the
+  // host.
+  stalled.heartbeatMs = 600000;
+  stalled.deadPeerMs = 600000;
+  std::unique_ptr<Guest> guest = net.Join("", "Gorm", kApp, stalled);
+  ASSERT_TRUE(guest->client.player);
+  EXPECT_TRUE(guest->client.WaitEvent("lost dropped", 4 * ShortTimings().deadPeerMs))
+      << testing::PrintToString(guest->client.Events());
+  EXPECT_FALSE(guest->client.HasEvent("lost cut"));
+  EXPECT_TRUE(net.log.Has("DPlaySession: Error peer timed out 'DPERR_CONNECTIONLOST'"));
 }

@@ -11,6 +11,7 @@
 #include "Network2/IKyNetReception.h"
 #include "Network2/IKyNetSystem.h"
 #include "Network2/NetIds.h"
+#include "Network2/Tcp/Lobby/TcpAddress.h"
 #include "Network2/Tcp/Session/CNetDPlayHostSession.h"
 #include "Network2/Tcp/Session/CNetDPlayService.h"
 #include "Network2/Tcp/Session/CNetDPlaySessEnum.h"
@@ -51,7 +52,15 @@ public:
     explicit CSystem(std::shared_ptr<Shared> shared) : m_shared(std::move(shared)) {}
     void OnPlayerJoined(uint32_t id) override { Add("joined " + std::to_string(id)); }
     void OnPlayerLeft(uint32_t id) override { Add("left " + std::to_string(id)); }
-    void OnSessionLost(NetLoss loss) override { Add(loss == NetLoss::kSilent ? "lost silent" : "lost cut"); }
+    void OnSessionLost(NetLoss loss) override
+    {
+      const char* const kinds[] = {"lost cut", "lost silent", "lost dropped", "lost refused"};
+      Add(kinds[static_cast<uint32_t>(loss)]);
+    }
+    void OnWrongPassword(uint32_t address) override
+    {
+      Add("wrong password " + TcpAddress::Ipv4Text(address));
+    }
 
   private:
     void Add(const std::string& event)
@@ -161,9 +170,10 @@ struct Guest
 // the session, the server player and, when asked, the host's own client.
 struct TcpNet
 {
-  explicit TcpNet(const char* password = "", bool hostClient = true)
+  explicit TcpNet(const char* password = "", bool hostClient = true,
+                  const TcpTimings& timings = ShortTimings())
   {
-    service.Reset(new CNetDPlayService("127.0.0.1", 0, &log, ShortTimings()));
+    service.Reset(new CNetDPlayService("127.0.0.1", 0, &log, timings));
     session.Reset(service->CreateSession(kApp, "Moors", password));
     if (!session)
     {
@@ -179,10 +189,11 @@ struct TcpNet
 
   // Lists the session at the port and joins it; the guest's client is made
   // when a name is given and the join worked.
-  std::unique_ptr<Guest> Join(const char* password = "", const char* name = "Gorm", const GUID& app = kApp)
+  std::unique_ptr<Guest> Join(const char* password = "", const char* name = "Gorm", const GUID& app = kApp,
+                              const TcpTimings& timings = ShortTimings())
   {
     auto guest = std::make_unique<Guest>();
-    guest->service.Reset(new CNetDPlayService("127.0.0.1", port, &guest->log, ShortTimings()));
+    guest->service.Reset(new CNetDPlayService("127.0.0.1", port, &guest->log, timings));
     ky_vector<OwnerPtr<IKyNetSessEnum>> found;
     guest->service->EnumSessions(found, kApp, true, true);
     if (found.empty())
