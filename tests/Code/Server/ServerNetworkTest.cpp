@@ -20,6 +20,7 @@
 #include "Client/Lobby/CMenusReqRaceMsg.h"
 #include "Client/Lobby/CMenusReqStartGameMsg.h"
 #include "Client/Lobby/CMenusReqVersionMsg.h"
+#include "Client/Lobby/CPlayerListMsg.h"
 #include "Client/Lobby/CReqKickOutPlayerMsg.h"
 #include "Client/Lobby/CSaveGameMsg.h"
 #include "Client/Lobby/CStartScenarioMsg.h"
@@ -518,9 +519,13 @@ TEST_F(ServerNetwork, ASavedGameHostedAgainKeepsEveryRealmsLord)
   Lobby(game, LRaceCategory::L_HUMAN, LLordCategory::L_WARRIOR);
   std::unique_ptr<CNetPeerProcess> peer;
   ASSERT_NE(JoinPeer(game, peer), 0u);
+  const int lists = game.CountReceived(CPlayerListMsg::kMsgName);
   peer->Send("lobby UNDEAD WARRIOR");
   ASSERT_TRUE(PeerSays(game, *peer, "lobby ok"));
   EXPECT_TRUE(PeerSays(game, *peer, "lord " + std::to_string(mage)));
+  // The lobbies hear of the guest's realm and then of its lord's answer,
+  // as of any guest's: they name a newcomer once a second list shows it.
+  EXPECT_TRUE(game.PumpUntil([&] { return game.CountReceived(CPlayerListMsg::kMsgName) >= lists + 2; }));
   CMenusReqStartGameMsg start;
   ASSERT_TRUE(game.SendToServer(start));
   ASSERT_TRUE(game.WaitFor(CStartScenarioMsg::kMsgName));
