@@ -72,7 +72,7 @@ const CScenarioCatalog& CMenuScreens::GetCatalog()
 {
   if (!m_catalog)
   {
-    CSkirmishFilter filter(m_app.IncludeCampaign());
+    CSkirmishFilter filter(m_app.IncludeCampaign(), CSkirmishFilter::CampaignChapters());
     m_catalog = std::make_unique<CScenarioCatalog>(m_app.GetScenariosFolder().c_str(),
                                                    m_app.GetExportsFolder().c_str(), &filter, nullptr);
   }

@@ -575,7 +575,12 @@ void CMenuLobby::AnnounceComings()
     const bool known = m_announced.find(client) != m_announced.end();
     const bool comes = !known && m_listSeen && seen >= 2 && !slot.name.empty();
     if (comes)
+    {
+      m_cameLines[client] = {m_chat.size(), m_chatRows.size()};
       AddChatLine(PlayerText(TextId::kLobbyCame, slot.name), slot.race);
+    }
+    else if (known)
+      SignCameLine(client, slot.race);
     if (known || comes || !m_listSeen)
       m_announced.insert_or_assign(client, slot);
   }
@@ -588,11 +593,23 @@ void CMenuLobby::AnnounceComings()
     }
     if (!it->second.name.empty())
       AddChatLine(PlayerText(TextId::kLobbyLeft, it->second.name), it->second.race);
+    m_cameLines.erase(it->first);
     it = m_announced.erase(it);
   }
   std::erase_if(m_sightings,
                 [&present](const auto& entry) { return present.find(entry.first) == present.end(); });
   m_listSeen = true;
+}
+
+void CMenuLobby::SignCameLine(std::uint32_t client, const LRaceCategory& race)
+{
+  const auto came = m_cameLines.find(client);
+  if (came == m_cameLines.end() || m_chat[came->second.first].race == race)
+    return;
+  m_chat[came->second.first].race = race;
+  m_chatRows[came->second.second].race = race;
+  if (auto* list = FindControlAs<CListBoxInterf>(GetDialog(), "LBOX_CHAT"))
+    list->Invalidate();
 }
 
 std::string CMenuLobby::PlayerText(const char* textId, const std::string& name)

@@ -117,6 +117,7 @@ private:
   // The chat's lines for the players who came into the lobby or left it
   // since the last player list.
   void AnnounceComings();
+  void SignCameLine(std::uint32_t client, const LRaceCategory& race);
   static std::string PlayerText(const char* textId, const std::string& name);
   void TakeOwnSlotBack();
   void OnSettingsChanged(CSpinButtonInterf* spin);
@@ -177,5 +178,9 @@ private:
   std::map<std::uint32_t, Slot> m_announced;
   // How many lists in a row have shown each other player.
   std::map<std::uint32_t, int> m_sightings;
+  // The line (and its first row) that announced each player still here: a
+  // player coming back holds the first free realm until it has its own
+  // again, and its line shows the sign of the realm it holds.
+  std::map<std::uint32_t, std::pair<std::size_t, std::size_t>> m_cameLines;
   bool m_listSeen = false;
 };

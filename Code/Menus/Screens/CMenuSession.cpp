@@ -1,6 +1,7 @@
 #include "Menus/Screens/CMenuSession.h"
 
 #include "App/Network/CKelNetwork.h"
+#include "App/Texts/ChatWrap.h"
 #include "App/Texts/MenuTextIds.h"
 #include "App/Texts/TypedEditBox.h"
 #include "Base/CKelmoraID.h"
@@ -129,11 +130,7 @@ void CMenuSession::Refresh()
   // Nobody answered: the player list says so, and where it looked.
   const std::string why = m_sessions.empty() ? NoSessionText(service) : std::string();
   if (!why.empty())
-  {
-    m_players.assign(1, why);
-    if (CTextListBox* players = SessionList(d, "TLBOX_PLAYERS"))
-      players->SetItemCount(1);
-  }
+    ShowPlayersNote(why);
   if (CTextListBox* list = SessionList(d, "TLBOX_SCENARIO"))
     list->SetItemCount(GetSessionCount());
   if (auto* join = FindControlAs<CButtonInterf>(d, "BTN_JOIN_GAME"))
@@ -155,13 +152,28 @@ bool CMenuSession::OnSelect(int index, bool select, POINT*)
       m_players.push_back(player.Get()->GetName().c_str());
   // A game behind a password keeps its players to those who join it.
   if (m_players.empty() && session.HasPassword())
-    m_players.push_back(InterfText(CKelmoraID(TextId::kHiddenPlayers)));
+  {
+    ShowPlayersNote(InterfText(CKelmoraID(TextId::kHiddenPlayers)));
+    return true;
+  }
   if (CTextListBox* list = SessionList(GetDialog(), "TLBOX_PLAYERS"))
   {
     list->SetItemCount(static_cast<int>(m_players.size()));
     list->Invalidate();
   }
   return true;
+}
+
+void CMenuSession::ShowPlayersNote(const std::string& note)
+{
+  CTextListBox* list = SessionList(GetDialog(), "TLBOX_PLAYERS");
+  const RECT row = list != nullptr ? list->GetItemRect(0) : RECT{};
+  m_players = list != nullptr ? WrapChatRows(note, row.right - row.left) : std::vector<std::string>{note};
+  if (list != nullptr)
+  {
+    list->SetItemCount(static_cast<int>(m_players.size()));
+    list->Invalidate();
+  }
 }
 
 void CMenuSession::OnDoubleClick(int)

@@ -46,6 +46,9 @@ private:
   bool OnVersion(const CGameVersionMsg* message, std::uint32_t sender);
   bool OnInfo(const CMenusAnsInfoMsg* message, std::uint32_t sender);
   int SelectedIndex() const;
+  // A note in place of the players (why no game answered, or that a
+  // password game hides its players), on as many rows as it takes.
+  void ShowPlayersNote(const std::string& note);
 
   ky_vector<OwnerPtr<IKyNetSessEnum>> m_sessions;
   std::vector<std::string> m_players;

@@ -48,7 +48,8 @@ constexpr std::uint8_t kChatSelectedFill = 0xFF;
 constexpr std::uint32_t kChatWhite = 0xFFFFFF;
 // The font's colour of the dialog scripts' texts.
 constexpr std::uint32_t kChatFontColour = 0xA0D0E0;
-constexpr std::uint8_t kChatChosenPlayerColour = 0;
+// Black on the white of a selected row, player or chat line.
+constexpr std::uint8_t kChatChosenInk = 0;
 
 const CPlayerListEntry* ChatEntryAt(const ky_vector<CPlayerListEntry>& players, int index)
 {
@@ -347,7 +348,7 @@ void CChatInterf::DrawPlayerRow(IDisplay* display, const RECT* rect, InterfaceSt
     EraseBackground(display, POINT{-rect->left, -rect->top}, *rect);
     return;
   }
-  const std::uint8_t colour = selected ? kChatChosenPlayerColour : NearestScreenIndex(kChatFontColour);
+  const std::uint8_t colour = selected ? kChatChosenInk : NearestScreenIndex(kChatFontColour);
   DrawRow(display, *rect, NamedRace(player->race), PlayerRowText(index), selected, colour);
 }
 
@@ -360,7 +361,7 @@ void CChatInterf::DrawChatRow(IDisplay* display, const RECT* rect, InterfaceStat
     EraseBackground(display, POINT{-rect->left, -rect->top}, *rect);
     return;
   }
-  const std::uint8_t colour = NearestScreenIndex(selected ? kChatFontColour : kChatWhite);
+  const std::uint8_t colour = selected ? kChatChosenInk : NearestScreenIndex(kChatWhite);
   const SChatRow& row = m_rows[static_cast<std::size_t>(index)];
   DrawRow(display, *rect, row.race, row.text, selected, colour);
 }

@@ -25,6 +25,7 @@
 #include "Server/Rules/RodChecks.h"
 #include "Server/Rules/TerrainSpread.h"
 
+#include <cstdlib>
 #include <vector>
 
 namespace
@@ -50,6 +51,13 @@ void SpreadFromRod(CKelServerLogic* logic, const CKelmoraID& player, const CKelm
   AddContainer(map, CKelmoraScenario::MAP, &touched);
   SendTerrainChange(logic, cells, terrain, cell, nullptr, touched);
   logic->SendRefresh(touched, 0);
+}
+
+// The stack, having walked to the last point at the cost given, still has
+// movement to plant and stands next to the rod's cell.
+bool CanPlantAfterWalk(const CKelStack& stack, const MapPosition& last, int32_t cost, const MapPosition& cell)
+{
+  return stack.GetMovement() - cost >= 1 && std::abs(cell.x - last.x) <= 1 && std::abs(cell.y - last.y) <= 1;
 }
 
 bool LeaderHasRodAbility(const IKelmoraObjectMap* map, const CKelStack& stack)
@@ -81,9 +89,16 @@ bool CStackActions::LeaderDropRod(const CKelmoraID& player, const CKelmoraID& st
   }
   const CKelStack* stack = FindObjectAs<CKelStack>(map, &stackId);
   const MapPosition last{points.back().x, points.back().y};
+  const bool metSomething = path.GetEndObject() != nullptr || path.GetTargetObject(false) != nullptr;
+  // A walk that would leave the leader where it cannot plant is refused
+  // before the stack takes a step.
+  if (points.size() > 1 && !metSomething && path.EndsAtReachable() &&
+      !CanPlantAfterWalk(*stack, last, points.back().cost, cell))
+  {
+    return false;
+  }
   if (points.size() > 1)
   {
-    const bool metSomething = path.GetEndObject() != nullptr || path.GetTargetObject(false) != nullptr;
     if (!StackMove(player, points, stackId, *stack->GetPosition(), last))
     {
       return false;

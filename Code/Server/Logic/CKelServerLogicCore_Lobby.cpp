@@ -127,12 +127,16 @@ bool CKelServerLogicCore::OnMenusReqRaceMsg(const CMenusReqRaceMsg* message, uin
 
 bool CKelServerLogicCore::OnMenusReqLordMsg(const CMenusReqLordMsg* message, uint32_t sender)
 {
+  // A realm in play keeps its lord: the sender is told it. The list goes
+  // out either way, as the lobbies count on it to name a newcomer.
   if (HoldsPlayedRealm(sender))
   {
     SendRealmLord(sender);
-    return true;
   }
-  SetPlayerSlot(sender, message->GetPortrait(), message->GetLord(), message->GetName());
+  else
+  {
+    SetPlayerSlot(sender, message->GetPortrait(), message->GetLord(), message->GetName());
+  }
   SendPlayerList();
   return true;
 }

@@ -152,6 +152,9 @@ void CKelServerLogicCore::BuildPlayerSlots()
   {
     return;
   }
+  // The realms of a game under way (a saved game loaded) have been played:
+  // each keeps its own name, face and lord for whoever takes it.
+  const bool underWay = info->GetCurrentTurn().Get() != 0;
   for (const LRaceCategory& race : info->GetRaceOrder())
   {
     const CKelPlayer* player = FindPlayerByRace(race, m_map.get());
@@ -160,6 +163,7 @@ void CKelServerLogicCore::BuildPlayerSlots()
       continue;
     }
     PlayerSlot slot(*player->GetId(), race);
+    slot.played = underWay;
     RefreshSlotFromPlayer(slot);
     m_slots.Add(slot);
   }

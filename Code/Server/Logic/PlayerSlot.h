@@ -22,8 +22,8 @@ struct PlayerSlot
   uint32_t clientId = kNetServerId;
   CKelmoraID playerId;
   bool started = false;
-  // A person has played the slot's realm in this session: one who takes it
-  // again finds it as it was.
+  // A person has played the slot's realm in this session, or the realm
+  // comes from a saved game: one who takes it finds it as it was.
   bool played = false;
   int32_t face = 0;
   LRaceCategory race;

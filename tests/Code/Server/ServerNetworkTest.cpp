@@ -20,6 +20,7 @@
 #include "Client/Lobby/CMenusReqRaceMsg.h"
 #include "Client/Lobby/CMenusReqStartGameMsg.h"
 #include "Client/Lobby/CMenusReqVersionMsg.h"
+#include "Client/Lobby/CPlayerListMsg.h"
 #include "Client/Lobby/CReqKickOutPlayerMsg.h"
 #include "Client/Lobby/CSaveGameMsg.h"
 #include "Client/Lobby/CStartScenarioMsg.h"
@@ -32,6 +33,7 @@
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Storage/CKelStreamEnvFile.h"
+#include "Scenario/Storage/SaveFileHeader.h"
 #include "Server/Ai/IAi.h"
 #include "Server/Logic/CKelServerLogic.h"
 #include "Server/Thread/CKelServer.h"
@@ -53,6 +55,19 @@ using namespace zvtest;
 namespace
 {
 const CKelmoraID kNetworkCampaign("C000CC0001");
+
+// The objects of a saved game's file, or null.
+std::unique_ptr<CKelmoraScenarioMap> ReadSavedGame(const std::string& path)
+{
+  CKelmoraID scenario = CKelmoraID::Invalid();
+  if (!ReadSaveFileHeader(path.c_str(), &scenario, nullptr))
+  {
+    return nullptr;
+  }
+  auto map = std::make_unique<CKelmoraScenarioMap>(scenario);
+  CKelStreamEnvFile env(path.c_str(), &scenario);
+  return map->Stream(&env) ? std::move(map) : nullptr;
+}
 
 std::string ClientIdText(uint32_t id)
 {
@@ -138,7 +153,8 @@ protected:
   }
 
   // Version, scenario, race and lord, without starting.
-  static void Lobby(CGameHarness& game, const LRaceCategory& race)
+  static void Lobby(CGameHarness& game, const LRaceCategory& race,
+                    const LLordCategory& lordAsked = LLordCategory::L_WARRIOR)
   {
     CMenusReqVersionMsg version;
     ASSERT_TRUE(game.SendToServer(version));
@@ -149,7 +165,7 @@ protected:
     CMenusReqRaceMsg asked(race);
     ASSERT_TRUE(game.SendToServer(asked));
     ASSERT_TRUE(game.WaitFor(CMenusAnsRaceMsg::kMsgName));
-    CMenusReqLordMsg lord(LLordCategory::L_WARRIOR, 2, "Edda");
+    CMenusReqLordMsg lord(lordAsked, 2, "Edda");
     ASSERT_TRUE(game.SendToServer(lord));
   }
 
@@ -467,6 +483,67 @@ TEST_F(ServerNetwork, AGuestWaitingInTheLobbyMayStartOnceTheHostResumesALoadedGa
   ASSERT_TRUE(PeerSays(game, *peer, "info 1"));
   peer->Send("start");
   EXPECT_TRUE(PeerSays(game, *peer, "started"));
+}
+
+// A network game saved and hosted again: the realms of the loaded game
+// keep the lords they were played with, whatever the players ask for in the
+// lobby; the guest's lobby hears its realm's lord; starting and saving again
+// changes no realm's lord.
+TEST_F(ServerNetwork, ASavedGameHostedAgainKeepsEveryRealmsLord)
+{
+  const int diplomat = LLordCategory::L_DIPLOMAT.GetId();
+  const int mage = LLordCategory::L_MAGE.GetId();
+  {
+    CGameHarness game;
+    Host(game);
+    Lobby(game, LRaceCategory::L_HUMAN, LLordCategory::L_DIPLOMAT);
+    std::unique_ptr<CNetPeerProcess> peer;
+    ASSERT_NE(JoinPeer(game, peer), 0u);
+    peer->Send("lobby UNDEAD");
+    ASSERT_TRUE(PeerSays(game, *peer, "lobby ok"));
+    CMenusReqStartGameMsg start;
+    ASSERT_TRUE(game.SendToServer(start));
+    ASSERT_TRUE(game.WaitFor(CStartScenarioMsg::kMsgName));
+    peer->Send("start");
+    ASSERT_TRUE(PeerSays(game, *peer, "started"));
+    ASSERT_EQ(RealmLordId(game, kHostPlayer), diplomat);
+    ASSERT_EQ(RealmLordId(game, kGuestPlayer), mage);
+    CSaveGameMsg save("Net");
+    ASSERT_TRUE(game.SendToServer(save));
+    ASSERT_TRUE(game.WaitFor(CCmdGameSavedMsg::kMsgName));
+    EXPECT_EQ(peer->Finish(5000), 0);
+  }
+  CGameHarness game;
+  ASSERT_TRUE(game.StartHost(new CKelServerBuilderFull((m_dir / "Net.sg").string().c_str(), kNetworkCampaign,
+                                                       2, false, false, true, 1)));
+  Lobby(game, LRaceCategory::L_HUMAN, LLordCategory::L_WARRIOR);
+  std::unique_ptr<CNetPeerProcess> peer;
+  ASSERT_NE(JoinPeer(game, peer), 0u);
+  const int lists = game.CountReceived(CPlayerListMsg::kMsgName);
+  peer->Send("lobby UNDEAD WARRIOR");
+  ASSERT_TRUE(PeerSays(game, *peer, "lobby ok"));
+  EXPECT_TRUE(PeerSays(game, *peer, "lord " + std::to_string(mage)));
+  // The lobbies hear of the guest's realm and then of its lord's answer,
+  // as of any guest's: they name a newcomer once a second list shows it.
+  EXPECT_TRUE(game.PumpUntil([&] { return game.CountReceived(CPlayerListMsg::kMsgName) >= lists + 2; }));
+  CMenusReqStartGameMsg start;
+  ASSERT_TRUE(game.SendToServer(start));
+  ASSERT_TRUE(game.WaitFor(CStartScenarioMsg::kMsgName));
+  peer->Send("start");
+  ASSERT_TRUE(PeerSays(game, *peer, "started"));
+  CSaveGameMsg save("Again");
+  ASSERT_TRUE(game.SendToServer(save));
+  ASSERT_TRUE(game.WaitFor(CCmdGameSavedMsg::kMsgName));
+  EXPECT_EQ(RealmLordId(game, kHostPlayer), diplomat);
+  EXPECT_EQ(RealmLordId(game, kGuestPlayer), mage);
+  const std::unique_ptr<CKelmoraScenarioMap> saved = ReadSavedGame((m_dir / "Again.sg").string());
+  ASSERT_NE(saved, nullptr);
+  for (const auto& [player, lord] : {std::pair{kHostPlayer, diplomat}, std::pair{kGuestPlayer, mage}})
+  {
+    const auto* realm = FindObjectAs<CKelPlayer>(saved.get(), &player);
+    ASSERT_NE(realm, nullptr);
+    EXPECT_EQ(realm->GetLordCategory()->GetId(), lord) << IdText(player);
+  }
 }
 
 // Two processes play a game: the host walks a stack and ends its turn; the

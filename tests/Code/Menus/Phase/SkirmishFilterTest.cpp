@@ -46,3 +46,22 @@ TEST(SkirmishFilter, OffersEachScenarioOnceWhateverItsSources)
   EXPECT_TRUE(filter.IsValid(&other));
   EXPECT_FALSE(filter.IsValid(&other)) << "the same file twice";
 }
+
+// The introduction's chapter names the skirmishes' campaign too: it is a
+// chapter a campaign plays, with its chapter's texts, not a skirmish, and is
+// offered only when the campaigns are included.
+TEST(SkirmishFilter, OffersAChapterOfACampaignOnlyWhenCampaignsAreIncluded)
+{
+  const CKelmoraID chapter("S101SC0001");
+  for (const bool include : {false, true})
+  {
+    CSkirmishFilter filter(include, {chapter});
+    CScenarioCatalogEntry introduction;
+    introduction.campaign = CSkirmishFilter::SkirmishCampaign();
+    introduction.scenarioId = chapter;
+    CScenarioCatalogEntry skirmish = introduction;
+    skirmish.scenarioId = CKelmoraID("S201SC0001");
+    EXPECT_EQ(filter.IsValid(&introduction), include) << "include " << include;
+    EXPECT_TRUE(filter.IsValid(&skirmish)) << "include " << include;
+  }
+}

@@ -200,7 +200,7 @@ int ChatCount(const std::string& line)
   return count;
 }
 
-bool WalkAStack(CPhaseGame* phase)
+bool WalkAStack(CPhaseGame* phase, CKelmoraID* walked)
 {
   const std::optional<CKelmoraID> stack = phase->GetStackRoster().Next(nullptr);
   const CKelStack* found = stack ? FindObjectAs<CKelStack>(phase->GetObjectMap(), &*stack) : nullptr;
@@ -219,6 +219,8 @@ bool WalkAStack(CPhaseGame* phase)
     ky_vector<CPathPoint> path;
     for (const CPathPoint& point : all)
       path.push_back(point);
+    if (walked != nullptr)
+      *walked = *stack;
     return phase->MoveStack(*stack, POINT{all.front().x, all.front().y}, POINT{target.x, target.y}, path);
   }
   return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/CKelmoraID.h"
 #include "LoopScript.h"
 #include "MenuScene.h"
 #include "Scenario/Map/MapGeometry.h"
@@ -67,6 +68,8 @@ std::string DescribeLobby(const CMenuLobby* lobby);
 void ReportWaiting(CMenuScene& scene, zvtest::LoopScript& script, const std::string& what,
                    const std::function<std::string()>& describe, int& reportedAt);
 // Walks one of the player's stacks a cell or two along the path its own
-// copy of the map finds, as the map view does; false when none can go.
-bool WalkAStack(CPhaseGame* phase);
+// copy of the map finds, as the map view does; false when none can go. The
+// stack sent is noted in `walked`: its walk has been played once the phase
+// no longer holds it busy.
+bool WalkAStack(CPhaseGame* phase, CKelmoraID* walked = nullptr);
 }

@@ -60,6 +60,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -161,8 +162,8 @@ void AddMoveSeenSteps(CMenuScene& scene, LoopScript& script, Watch& watch, const
                       const std::function<StackPlaces()>& watched, bool playOwn)
 {
   script.Add(shot + ": the other's move shows on this player's map",
-             [&scene, &script, &watch, shot, watched, playOwn, movedAt = -1, walkedAt = -1,
-              reportedAt = -1]() mutable
+             [&scene, &script, &watch, shot, watched, playOwn, movedAt = -1, walkedAt = -1, reportedAt = -1,
+              walker = CKelmoraID()]() mutable
              {
                zvmenus::ReportWaiting(scene, script, shot, DescribeStacks, reportedAt);
                CPhaseGame* phase = zvmenus::GamePhase();
@@ -170,13 +171,18 @@ void AddMoveSeenSteps(CMenuScene& scene, LoopScript& script, Watch& watch, const
                const int age = static_cast<int>(script.StepAge());
                if (phase == nullptr || map == nullptr)
                  return false;
-               if (playOwn && phase->IsMyTurn() && !map->IsMapLocked() && walkedAt < 0 && age > 1000)
+               // Once the other players move, the next own turn is played again.
+               if (walkedAt == -2 && !phase->IsMyTurn())
+                 walkedAt = -1;
+               if (playOwn && phase->IsMyTurn() && !map->IsMapLocked() && walkedAt == -1 && age > 1000)
                {
-                 if (!WalkAStack(phase))
+                 if (!WalkAStack(phase, &walker))
                    scene.Fail(shot + ": no stack could walk");
                  walkedAt = age;
                }
-               if (walkedAt >= 0 && age - walkedAt > 2000 && phase->IsMyTurn())
+               // The turn ends once the walk has been played, however long
+               // that takes.
+               if (walkedAt >= 0 && !phase->IsObjectBusy(walker) && !map->IsMapLocked() && phase->IsMyTurn())
                {
                  phase->EndTurn();
                  walkedAt = -2;
@@ -204,8 +210,9 @@ namespace
 void AddTurnSteps(CMenuScene& scene, LoopScript& script, const std::string& shot,
                   const std::string& announced)
 {
+  const auto walker = std::make_shared<CKelmoraID>();
   script.Add(shot + ": the player's turn, the other's announced",
-             [&scene, &script, shot, announced]
+             [&scene, &script, shot, announced, walker]
              {
                CPhaseGame* phase = zvmenus::GamePhase();
                CStratInterf* map = StrategicMap();
@@ -214,15 +221,16 @@ void AddTurnSteps(CMenuScene& scene, LoopScript& script, const std::string& shot
                    script.StepAge() < 1000)
                  return false;
                scene.Shoot(shot);
-               if (!WalkAStack(phase))
+               if (!WalkAStack(phase, walker.get()))
                  scene.Fail(shot + ": no stack could walk");
                return true;
              });
   script.Add(shot + ": the walk played, the turn ends",
-             [&script]
+             [walker]
              {
                CPhaseGame* phase = zvmenus::GamePhase();
-               if (phase == nullptr || script.StepAge() < 2000)
+               CStratInterf* map = StrategicMap();
+               if (phase == nullptr || map == nullptr || phase->IsObjectBusy(*walker) || map->IsMapLocked())
                  return false;
                phase->EndTurn();
                return true;
@@ -233,6 +241,14 @@ void AddTurnSteps(CMenuScene& scene, LoopScript& script, const std::string& shot
 std::string PidFile(const std::string& root)
 {
   return root + "/guest.pid";
+}
+
+// Written by the copy that joined again once it has noted where the
+// computer players' stacks stand: the host ends its turn only then, so that
+// no computer player can move before the guest watches.
+std::string WatchingFile(const std::string& root)
+{
+  return root + "/rejoin-watching";
 }
 
 // The host's first two turns, the guest still in its lobby: each end of
@@ -324,11 +340,12 @@ void AddHostGameSteps(CMenuScene& scene, LoopScript& script, Watch& watch, const
                  return false;
                return scene.Shoot("guest-back");
              });
-  script.Add("the host's turn ends; the guest and the computer player move",
-             []
+  script.Add("the host's turn ends once the guest watches; the guest and the computer player move",
+             [root]
              {
                CPhaseGame* phase = zvmenus::GamePhase();
-               return phase != nullptr && phase->IsMyTurn() && phase->EndTurn();
+               return std::filesystem::exists(WatchingFile(root)) && phase != nullptr && phase->IsMyTurn() &&
+                      phase->EndTurn();
              });
   script.Add("the guest leaves for its menus",
              [&script, left] { return ChatCount(left) >= 2 && script.StepAge() >= 500; });
@@ -354,7 +371,7 @@ void AddGuestGameSteps(CMenuScene& scene, LoopScript& script, Watch& watch)
   script.Add("the guest plays on until its game is killed", [] { return false; });
 }
 
-void AddRejoinSteps(CMenuScene& scene, LoopScript& script, Watch& watch)
+void AddRejoinSteps(CMenuScene& scene, LoopScript& script, Watch& watch, const std::string& root)
 {
   script.Add("the lobby asks for the guest's own realm; start",
              [&scene, &script, reportedAt = -1]() mutable
@@ -381,11 +398,21 @@ void AddRejoinSteps(CMenuScene& scene, LoopScript& script, Watch& watch)
              });
   script.Add(
       "the running game, the guest back in it",
-      [&scene, &script, &watch]
+      [&scene, &script, &watch, root]
       {
         CStratInterf* map = StrategicMap();
         CPhaseGame* phase = zvmenus::GamePhase();
-        if (map == nullptr || phase == nullptr || !CMenuScene::Presented() || script.StepAge() < 2000)
+        if (map == nullptr || phase == nullptr)
+          return false;
+        // The computer players' stacks are noted as soon as this copy of the
+        // map holds them; the host, told so, ends its turn.
+        if (watch.start.empty())
+        {
+          watch.start = PlacesOfComputers();
+          if (!watch.start.empty())
+            std::ofstream(WatchingFile(root)) << "watching\n";
+        }
+        if (watch.start.empty() || !CMenuScene::Presented() || script.StepAge() < 2000)
           return false;
         // It waits as every guest does: its panel shows the lord whose
         // turn runs (the host's, or its own once the host has ended its
@@ -395,10 +422,6 @@ void AddRejoinSteps(CMenuScene& scene, LoopScript& script, Watch& watch)
         if (!phase->IsMyTurn() && (map->GetInfoPanel() != CStratInterf::Panel::kTurn || player == nullptr))
           scene.Fail("the guest back in the game waits without a lord on its panel: panel " +
                      std::to_string(static_cast<int>(map->GetInfoPanel())));
-        // The host holds the turn until the guest is back.
-        watch.start = PlacesOfComputers();
-        if (watch.start.empty())
-          scene.Fail("the guest's map shows no computer player's stack: " + DescribeStacks());
         return scene.Shoot("game");
       });
   AddMoveSeenSteps(scene, script, watch, "computer-moved", PlacesOfComputers, true);
@@ -432,6 +455,8 @@ int main(int argc, char** argv)
   CMenuScene scene(argv[1], work, "lobby-" + kind + "-");
   if (kind == "guest")
     std::ofstream(PidFile(root)) << getpid() << "\n";
+  if (!guest)
+    std::filesystem::remove(WatchingFile(root));
   CGameMenus::Install();
   std::string gaveUp;
   Watch watch{guest ? kHostName : kGuestName, {}};
@@ -463,7 +488,7 @@ int main(int argc, char** argv)
                        return other > 0;
                      });
         if (rejoining)
-          AddRejoinSteps(scene, script, watch);
+          AddRejoinSteps(scene, script, watch, root);
         else
           zvmenus::AddNetLobbySteps(scene, script, role, guest ? "Well met" : "Hello from Brisa",
                                     [&watch]

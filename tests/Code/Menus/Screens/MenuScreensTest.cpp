@@ -64,6 +64,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -1424,6 +1425,36 @@ TEST_F(NetworkMenusTest, LobbyListsWhoComesAndGoes)
     EXPECT_EQ(std::vector<std::string>(now.begin() + static_cast<long>(before), now.end()), steps[i].added)
         << "step " << i;
   }
+  ReleaseInterfText();
+}
+
+// A player coming back holds the first free realm (a computer player's)
+// until its own is asked for: the line that announced it shows the sign of
+// the realm it holds at last, and it is announced once.
+TEST_F(NetworkMenusTest, ALobbyAnnouncesAReturningPlayerWithItsOwnRealm)
+{
+  ASSERT_TRUE(LoadInterfText("Tapp.dbf", (zvtest::RootDir() / "Interf").string().c_str(), 0, m_log.get()).ok);
+  CMenuLobby* lobby = ShowLobby(true);
+  ASSERT_NE(lobby, nullptr);
+  using Entry = std::tuple<LRaceCategory, std::uint32_t, const char*>;
+  const auto list = [this](std::vector<Entry> entries)
+  {
+    CPlayerListMsg players;
+    for (const auto& [race, client, name] : entries)
+      players.AddEntry(race, client, name, client == 1, false);
+    m_app.Answer(players);
+  };
+  const LRaceCategory& human = LRaceCategory::L_HUMAN;
+  const LRaceCategory& dwarf = LRaceCategory::L_DWARF;
+  const LRaceCategory& undead = LRaceCategory::L_UNDEAD;
+  list({{human, 7, "Orlen"}, {dwarf, 1, "Thrain"}, {undead, 1, "Ulla"}});
+  list({{human, 7, "Orlen"}, {dwarf, 1002, "Thrain"}, {undead, 1, "Ulla"}});
+  list({{human, 7, "Orlen"}, {dwarf, 1002, "Ulla"}, {undead, 1, "Ulla"}});
+  ASSERT_EQ(lobby->GetChat().size(), 1u);
+  list({{human, 7, "Orlen"}, {dwarf, 1, "Thrain"}, {undead, 1002, "Ulla"}});
+  ASSERT_EQ(lobby->GetChat().size(), 1u);
+  EXPECT_EQ(lobby->GetChat().back().race, undead);
+  EXPECT_NE(lobby->GetChat().back().text.find("Ulla"), std::string::npos);
   ReleaseInterfText();
 }
 

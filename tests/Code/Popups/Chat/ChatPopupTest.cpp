@@ -14,9 +14,11 @@
 #include "Client/Session/CKelDataCache.h"
 #include "IdTextTable.h"
 #include "ImgLib/CKelFonts.h"
+#include "Interface/CInterfManager.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Controls/CToggleButton.h"
+#include "Interface/Controls/ControlDrawing.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
@@ -488,6 +490,40 @@ TEST_F(ChatPopup, APlayersRowFitsItsNameBeforeItsMark)
   const std::size_t dots = cut.find("...");
   ASSERT_NE(dots, std::string::npos) << cut;
   EXPECT_EQ(longName.compare(0, dots, cut, 0, dots), 0) << cut;
+}
+
+// A selected row, player or chat line, is white with black letters: the
+// newest chat line, always selected, is as readable as the others.
+TEST_F(ChatPopup, ASelectedRowIsBlackOnWhite)
+{
+  ASSERT_TRUE(CKelFonts::Load(m_dir.Path().string().c_str()));
+  struct FontsRelease
+  {
+    ~FontsRelease() { CKelFonts::Release(); }
+  } release;
+  PlayScenario({LRaceCategory::L_HUMAN, LRaceCategory::L_UNDEAD});
+  ListPlayers();
+  m_client->AddChatLine(&LRaceCategory::L_UNDEAD, "Hold the ford");
+  CChatInterf* popup = Open();
+  const std::uint8_t pale = NearestScreenIndex(0xA0D0E0);
+  const std::uint8_t black = NearestScreenIndex(0x000000);
+  for (const char* name : {"LBOX_LPLAYER", "LBOX_TEXT_AREA"})
+  {
+    auto* list = Find<CListBoxInterf>(popup, name);
+    ASSERT_NE(list, nullptr) << name;
+    list->SetSelectedIndex(list->GetItemCount() - 1);
+    CInterfManager::Get()->RedrawAll();
+    const std::vector<std::uint8_t> screen = Screen();
+    const RECT row = list->GetItemRect(list->GetSelectedIndex());
+    int inked = 0;
+    for (int y = row.top; y < row.bottom; ++y)
+      for (int x = row.left + 29; x < row.right; ++x)
+      {
+        EXPECT_NE(PixelAt(screen, x, y), pale) << name << " at " << x << "," << y;
+        inked += PixelAt(screen, x, y) == black ? 1 : 0;
+      }
+    EXPECT_GT(inked, 0) << name;
+  }
 }
 
 // Removing a player: refused without the server, for a computer lord and for

@@ -8,6 +8,7 @@
 #include "Scenario/Stacks/CKelUnitGroupStack.h"
 #include "Scenario/Visitors/Items/CVisitorCreateItem.h"
 #include "Scenario/Visitors/Players/CVisitorChangePlayerBank.h"
+#include "Scenario/Visitors/Stacks/CVisitorChangeStackMoveAllowance.h"
 #include "Scenario/Visitors/Villages/CVisitorChangeVillageSize.h"
 
 #include <cstdlib>
@@ -182,6 +183,60 @@ TEST_F(MapActionFaults, APurchaseNeedsABankThatPays)
 
 namespace
 {
+// A rod planted from two cells away: the leader walks next to the cell and
+// plants, which needs a movement point left after the walk. With none left
+// the request is refused before the stack takes a step: it stands where it
+// stood with its movement, and the sender's copy agrees; with one point
+// more the same request walks and plants.
+TEST_F(MapActionFaults, ARodTheWalkCannotPlantIsRefusedBeforeTheWalk)
+{
+  const MapPosition below{Cell(m_planter).x, Cell(m_planter).y + 1};
+  Move(m_planter, PathTo(m_planter, below), below);
+  ASSERT_EQ(Cell(m_planter), below);
+  // Leaves the planter the walk's cost and the given points more.
+  auto leave = [&](int extra)
+  {
+    ASSERT_TRUE(m_game.RunOnServer(
+        [&]
+        {
+          CKelmoraScenarioMap& map = *Logic()->GetScenarioMap();
+          CStackMovePath path(&map, m_planter, m_rodCell, false, true, true);
+          CStackMovePath::Points points;
+          path.GetPoints(&points, true);
+          ASSERT_GT(points.size(), 1u);
+          const int movement = Stack(map, m_planter)->GetMovement();
+          ASSERT_TRUE(
+              ApplyChangeStackMoveAllowance(m_planter, movement - points.back().cost - extra, &map, 1));
+          Logic()->SendRefreshObject(m_planter, 0);
+        }));
+    ASSERT_TRUE(m_game.Settle());
+  };
+  auto rodPlanted = [&]
+  {
+    return OnServer<bool>(
+        [&](CKelmoraScenarioMap& map)
+        { return GetKelmoraPlan(&map)->FindObjectAt(m_rodCell, CKelRod::kIdType) != nullptr; });
+  };
+  CDropRodMsg rod(m_planter, POINT{m_rodCell.x, m_rodCell.y});
+
+  leave(0);
+  const int movement = Movement(m_planter);
+  const std::string snapshot =
+      OnServer<std::string>([](CKelmoraScenarioMap& map) { return SnapshotScenario(map); });
+  Request(rod);
+  EXPECT_TRUE(m_environment->HasLine("Action LeaderDropRod failed.\n"));
+  EXPECT_EQ(OnServer<std::string>([](CKelmoraScenarioMap& map) { return SnapshotScenario(map); }), snapshot);
+  EXPECT_EQ(Cell(m_planter), below);
+  EXPECT_EQ(Movement(m_planter), movement);
+  EXPECT_FALSE(rodPlanted());
+
+  leave(1);
+  Request(rod);
+  EXPECT_TRUE(rodPlanted());
+  EXPECT_NE(Cell(m_planter), below);
+  EXPECT_EQ(Movement(m_planter), 0);
+}
+
 // A bag whose items cannot all move: what can move goes to the stack and
 // is announced, the rest stays in the bag, which stays on the map, and the
 // action says it failed.
