@@ -12,6 +12,7 @@
 #include "Engine/Images/ITransImage.h"
 #include "Engine/Text/CFormattedText.h"
 #include "ImgLib/CKelFonts.h"
+#include "ImgLib/Sets/CShrunkImg.h"
 #include "Interface/Texts/InterfText.h"
 #include "Interface/Texts/TextInk.h"
 #include "Popups/DragDrop/Inventories/ItemTypes.h"
@@ -19,23 +20,32 @@
 #include "Popups/Encyclopedia/Pages/EncIcons.h"
 #include "Strategic/Texts/GameTextIds.h"
 
+#include <algorithm>
 #include <cctype>
-#include <memory>
 
 namespace terramaker
 {
 namespace
 {
 constexpr std::uint8_t kItemRowFrameColour = 255;
+// The icon keeps this far from the row's edges, inside the frame of a
+// selected row.
+constexpr int kItemRowIconMargin = 2;
+// The room left of a spell row's text (DrawLineTextBesideIcon).
+constexpr int kItemRowIconMaxSide = 54;
 
+// The icon whole at the row's left: shrunk, when it is larger, to the row's
+// height inside its margins.
 void ItemRowIcon(IDisplay* display, ITransImage* icon)
 {
-  std::unique_ptr<ITransImage> owned(icon);
-  if (!owned)
+  if (icon == nullptr)
     return;
   const IDisplay::SSize* size = display->GetSize();
+  const int side = std::min({size->width, size->height, kItemRowIconMaxSide + 2 * kItemRowIconMargin}) -
+                   2 * kItemRowIconMargin;
+  CShrunkImg shown(icon, side, side);
   const RECT clip{0, 0, size->width, size->height};
-  owned->Draw(display, POINT{2, (size->height - owned->GetHeight()) / 2}, &clip);
+  shown.Draw(display, POINT{kItemRowIconMargin, (size->height - shown.GetHeight()) / 2}, &clip);
 }
 }
 
