@@ -269,6 +269,21 @@ void PictureCheck::NeedMapNames()
   // The marks of an invisible and of an illusory stack.
   for (const char* mark : {"GSYN0508", "GSYN0608"})
     Need(kPictureCheckIso, mark, kPictureCheckMap, "the invisibility marks");
+  // The rods planted in the races' colours.
+  for (char race : picturenames::kRaceLetters)
+    Need(kPictureCheckIso, std::string("GRD") + race + "0008", kPictureCheckMap, "the rods");
+  // The minimap's marks: capitals of the races, villages and stacks of the
+  // races and of none, crystals by resource.
+  const SPictureSize mark{1, 1, 16, 16};
+  for (char race : {'H', 'D', 'E', 'U', 'N'})
+  {
+    if (race != 'N')
+      Need("palmap.dbi", std::string("GPL") + race + "0018", mark, "the minimap's capitals");
+    Need("palmap.dbi", std::string("GPL") + race + "0028", mark, "the minimap's villages");
+    Need("palmap.dbi", std::string("GPL") + race + "0038", mark, "the minimap's stacks");
+  }
+  for (const char* crystal : {"GPLN0058", "GPLN0068", "GPLN0078", "GPLN0088", "GPLN0098"})
+    Need("palmap.dbi", crystal, mark, "the minimap's crystals");
   // The tile the map view shows beyond the map's edge.
   Need(kPictureCheckIso, "BTILE000", kPictureCheckCell, "the map display's border");
   // The editor's grid over every cell.

@@ -137,9 +137,9 @@ template <class Visit> void ForEachSourceLine(Visit visit)
 
 // Every picture the game and the editor ask a picture set for by a name
 // written in their code (in a lookup's call, in a constant named for a
-// picture, or anywhere in the form of the sets' numbered names: four
-// letters and four digits) is one the content makes and the build's check
-// requires.
+// picture, or anywhere in the form of the map's and the symbols' numbered
+// names: "G", three letters and four digits) is one the content makes and
+// the build's check requires.
 TEST(PictureCheckTest, EveryPictureNameTheCodeWritesIsMadeByTheContent)
 {
   const std::set<std::string> promised = PromisedPictureNames();
@@ -147,7 +147,7 @@ TEST(PictureCheckTest, EveryPictureNameTheCodeWritesIsMadeByTheContent)
       R"((GetImageByName|GetBattleImage|EncBattleImage|GetInterfImage|LoadImage|GetImage)\()");
   const std::regex constant(R"(k\w*(Image|Picture|Face|Mark)s?\w*(\[\])?\s*=\s*\{?\s*\"([A-Z0-9_]+)\")");
   const std::regex quoted("\"([A-Z][A-Z0-9_]{3,7})\"");
-  const std::regex numbered("\"([A-Z]{4}[0-9]{4})\"");
+  const std::regex numbered("\"(G[A-Z]{3}[0-9]{4})\"");
   std::set<std::string> asked;
   const auto expect = [&](const fs::path& file, const std::string& name)
   {
@@ -174,8 +174,9 @@ TEST(PictureCheckTest, EveryPictureNameTheCodeWritesIsMadeByTheContent)
         for (std::sregex_iterator it(line.begin(), line.end(), numbered), end; it != end; ++it)
           expect(file, (*it)[1]);
       });
-  for (const char* name : {"HAND0001", "HAND0002", "THIEF012", "DEADFACE", "GSYN0108", "GSYN0148", "GSYN0208",
-                           "GSYN0228", "GSYN0238", "GSYN0248", "GSYN0408", "GSYN0608"})
+  for (const char* name :
+       {"HAND0001", "HAND0002", "THIEF012", "DEADFACE", "GSYN0108", "GSYN0148", "GSYN0208", "GSYN0228",
+        "GSYN0238", "GSYN0248", "GSYN0408", "GSYN0608", "GPLN0098", "GRDU0008"})
     EXPECT_TRUE(asked.count(name)) << "the scan misses " << name;
 }
 

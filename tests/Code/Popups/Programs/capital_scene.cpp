@@ -325,21 +325,6 @@ bool PictureInMiddle(const CCapitalInterf& capital)
          InMiddle(capital.GetIsoArea(), picture);
 }
 
-// Whether the picture control shows its whole picture: the picture, from
-// the control's corner and its offset, lies inside the control; false
-// without a picture.
-bool ShowsWholePicture(CDialogInterf* dialog, const char* name)
-{
-  auto* picture = FindControlAs<CPictureInterf>(dialog, name);
-  ITransImage* image = picture != nullptr ? picture->GetImage() : nullptr;
-  if (image == nullptr)
-    return false;
-  const RECT& box = picture->GetRect();
-  const POINT& at = picture->GetImageOffset();
-  return at.x >= 0 && at.y >= 0 && at.x + image->GetWidth() <= box.right - box.left &&
-         at.y + image->GetHeight() <= box.bottom - box.top;
-}
-
 // Whether every building cell of the panel that shows a picture shows it
 // whole.
 bool PanelCellsWhole(CDialogInterf* panel, std::string& cut)
@@ -348,7 +333,8 @@ bool PanelCellsWhole(CDialogInterf* panel, std::string& cut)
   {
     const std::string name = "IMG_" + std::to_string(n);
     auto* cell = FindControlAs<CPictureInterf>(panel, name.c_str());
-    if (cell != nullptr && cell->GetImage() != nullptr && !ShowsWholePicture(panel, name.c_str()))
+    if (cell != nullptr && cell->GetImage() != nullptr &&
+        !zvtest::SceneKit::ShowsWholePicture(panel, name.c_str()))
     {
       cut = name;
       return false;
@@ -569,7 +555,7 @@ int main(int argc, char** argv)
               auto* face = FindControlAs<CPictureInterf>(screen->GetDialog(), "IMG_FACE");
               if (face == nullptr || face->GetImage() == nullptr || face->GetImage()->GetHeight() <= 100)
                 kit.Fail("the Wing Roost shows no large portrait of its Wingrider");
-              else if (!ShowsWholePicture(screen->GetDialog(), "IMG_FACE"))
+              else if (!zvtest::SceneKit::ShowsWholePicture(screen->GetDialog(), "IMG_FACE"))
                 kit.Fail("the Wingrider's portrait is cut by its box");
               std::string cut;
               if (!PanelCellsWhole(branch->GetPanelDialog(), cut))
