@@ -112,15 +112,16 @@ bool CPictureFit::TableNamed(const std::string& table, const std::string& field,
   return Named(file, names, out, error);
 }
 
-// The frames of a small unit's face and of a large one's, whose face lies
-// in their middle.
-bool CPictureFit::Portraits(std::vector<SPicture>& out, std::string& error)
+// The frames of the names, each as large as it and the largest face, which
+// lies in its middle.
+bool CPictureFit::Portraits(const std::vector<std::string>& frames, std::vector<SPicture>& out,
+                            std::string& error)
 {
   std::vector<SPicture> faces;
   if (!TableNamed("Imgdata/iunit.dbf", "FACE", "Imgs1/unit.dbi", faces, error))
     return false;
   std::vector<SPicture> framed;
-  if (!Named("Imgs1/kelmora.dbi", {"BSMUNIT", "BLGUNIT"}, framed, error))
+  if (!Named("Imgs1/kelmora.dbi", frames, framed, error))
     return false;
   for (SPicture& frame : framed)
   {
@@ -147,8 +148,11 @@ bool CPictureFit::Pictures(const std::string& kind, std::vector<SPicture>& out, 
            Named("Imgs1/kelmora.dbi", {picturenames::kNobleFailure}, out, error);
   if (kind == "faces")
     return TableNamed("Imgdata/iunit.dbf", "FACE", "Imgs1/unit.dbi", out, error);
+  // The frames of a small unit's face and of a large one's.
   if (kind == "portraits")
-    return Portraits(out, error);
+    return Portraits({"BSMUNIT", "BLGUNIT"}, out, error);
+  if (kind == "small-portraits")
+    return Portraits({"BSMUNIT"}, out, error);
   const std::size_t colon = kind.find(':');
   if (colon == std::string::npos || colon == 0 || colon + 1 == kind.size())
   {

@@ -15,6 +15,7 @@
 //   faces                      the units' faces ("unit.dbi")
 //   portraits                  a face in its frame, small and large: each
 //                              frame as large as it and the largest face
+//   small-portraits            a face in the small unit's frame
 //   <db>:<NAME>[,<NAME>...]    named pictures of an image database of the
 //                              picture folder ("kelmora.dbi:GSAB0008"), or of
 //                              an interface set in every language
@@ -43,7 +44,7 @@ private:
              std::string& error);
   bool TableNamed(const std::string& table, const std::string& field, const std::string& file,
                   std::vector<SPicture>& out, std::string& error);
-  bool Portraits(std::vector<SPicture>& out, std::string& error);
+  bool Portraits(const std::vector<std::string>& frames, std::vector<SPicture>& out, std::string& error);
 
   std::string m_root;
   // The sizes of every picture of a database, by name, as read once.
