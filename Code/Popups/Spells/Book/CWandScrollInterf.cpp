@@ -7,6 +7,7 @@
 #include "Data/World/TStrategicSpell.h"
 #include "Engine/Display/IDisplay.h"
 #include "Engine/Images/ITransImage.h"
+#include "ImgLib/Sets/CShrunkImg.h"
 #include "ImgLib/Sets/KelmoraIconImgs.h"
 #include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
@@ -27,11 +28,10 @@
 #include "Strategic/Tasks/CTaskCastWandScroll.h"
 #include "Strategic/Texts/GameTextIds.h"
 
-#include <memory>
 
 namespace
 {
-constexpr POINT kWandScrollIconAt{3, 6};
+constexpr int kWandScrollIconMargin = 3;
 
 ITransImage* WandScrollIcon(const IKelmoraObjectMap* map, const CKelmoraID& itemId)
 {
@@ -153,13 +153,16 @@ void CWandScrollInterf::DrawEntry(IDisplay* display, const RECT* rect, Interface
   const WandEntry* entry = GetEntry(index);
   if (entry == nullptr)
     return;
-  const std::unique_ptr<ITransImage> icon(WandScrollIcon(GetGame()->GetObjectMap(), entry->item));
-  if (!icon)
+  ITransImage* found = WandScrollIcon(GetGame()->GetObjectMap(), entry->item);
+  if (found == nullptr)
     return;
+  // The icon whole, shrunk to the line's height inside its margin.
   const IDisplay::SSize* size = display->GetSize();
+  const int side = size->height - 2 * kWandScrollIconMargin;
+  CShrunkImg icon(found, side, side);
   const RECT clip{0, 0, size->width, size->height};
-  icon->Draw(display, kWandScrollIconAt, &clip);
-  DrawEntryText(display, icon->GetWidth() + kWandScrollIconAt.x * 2, 1, index);
+  icon.Draw(display, POINT{kWandScrollIconMargin, (size->height - icon.GetHeight()) / 2}, &clip);
+  DrawEntryText(display, icon.GetWidth() + kWandScrollIconMargin * 2, 1, index);
   if (selected)
     DrawHighlightFrame(display);
 }
