@@ -7,7 +7,6 @@
 #include "Data/World/TStrategicSpell.h"
 #include "Engine/Display/IDisplay.h"
 #include "Engine/Images/ITransImage.h"
-#include "ImgLib/Sets/CShrunkImg.h"
 #include "ImgLib/Sets/KelmoraIconImgs.h"
 #include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
@@ -16,6 +15,7 @@
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Tasks/ITask.h"
 #include "Interface/Texts/InterfText.h"
+#include "Popups/DragDrop/Inventories/LineTexts.h"
 #include "Popups/Screens/PopupControls.h"
 #include "Popups/Spells/Rules/SpellPages.h"
 #include "Popups/Tasks/ClosePopup.h"
@@ -27,7 +27,6 @@
 #include "Strategic/Drawing/UnitDrawing.h"
 #include "Strategic/Tasks/CTaskCastWandScroll.h"
 #include "Strategic/Texts/GameTextIds.h"
-
 
 namespace
 {
@@ -153,16 +152,11 @@ void CWandScrollInterf::DrawEntry(IDisplay* display, const RECT* rect, Interface
   const WandEntry* entry = GetEntry(index);
   if (entry == nullptr)
     return;
-  ITransImage* found = WandScrollIcon(GetGame()->GetObjectMap(), entry->item);
-  if (found == nullptr)
+  const int width =
+      DrawLineIcon(display, WandScrollIcon(GetGame()->GetObjectMap(), entry->item), kWandScrollIconMargin);
+  if (width == 0)
     return;
-  // The icon whole, shrunk to the line's height inside its margin.
-  const IDisplay::SSize* size = display->GetSize();
-  const int side = size->height - 2 * kWandScrollIconMargin;
-  CShrunkImg icon(found, side, side);
-  const RECT clip{0, 0, size->width, size->height};
-  icon.Draw(display, POINT{kWandScrollIconMargin, (size->height - icon.GetHeight()) / 2}, &clip);
-  DrawEntryText(display, icon.GetWidth() + kWandScrollIconMargin * 2, 1, index);
+  DrawEntryText(display, width, 1, index);
   if (selected)
     DrawHighlightFrame(display);
 }

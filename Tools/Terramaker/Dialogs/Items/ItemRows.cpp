@@ -12,7 +12,6 @@
 #include "Engine/Images/ITransImage.h"
 #include "Engine/Text/CFormattedText.h"
 #include "ImgLib/CKelFonts.h"
-#include "ImgLib/Sets/CShrunkImg.h"
 #include "Interface/Texts/InterfText.h"
 #include "Interface/Texts/TextInk.h"
 #include "Popups/DragDrop/Inventories/ItemTypes.h"
@@ -20,7 +19,6 @@
 #include "Popups/Encyclopedia/Pages/EncIcons.h"
 #include "Strategic/Texts/GameTextIds.h"
 
-#include <algorithm>
 #include <cctype>
 
 namespace terramaker
@@ -28,25 +26,6 @@ namespace terramaker
 namespace
 {
 constexpr std::uint8_t kItemRowFrameColour = 255;
-// The icon keeps this far from the row's edges, inside the frame of a
-// selected row.
-constexpr int kItemRowIconMargin = 2;
-// The room left of a spell row's text (DrawLineTextBesideIcon).
-constexpr int kItemRowIconMaxSide = 54;
-
-// The icon whole at the row's left: shrunk, when it is larger, to the row's
-// height inside its margins.
-void ItemRowIcon(IDisplay* display, ITransImage* icon)
-{
-  if (icon == nullptr)
-    return;
-  const IDisplay::SSize* size = display->GetSize();
-  const int side = std::min({size->width, size->height, kItemRowIconMaxSide + 2 * kItemRowIconMargin}) -
-                   2 * kItemRowIconMargin;
-  CShrunkImg shown(icon, side, side);
-  const RECT clip{0, 0, size->width, size->height};
-  shown.Draw(display, POINT{kItemRowIconMargin, (size->height - shown.GetHeight()) / 2}, &clip);
-}
 }
 
 bool IsInItemGroup(const LItemCategory& category, int group)
@@ -110,7 +89,7 @@ void DrawItemRow(IDisplay* display, const CKelmoraID& typeId, int count, bool se
 {
   if (display == nullptr)
     return;
-  ItemRowIcon(display, EncItemIcon(typeId));
+  DrawLineIcon(display, EncItemIcon(typeId));
   SmartPtr<CFormattedText> renderer = CFormattedText::Get();
   SmartPtr<CKelFonts> fonts = CKelFonts::Get();
   if (count > 0 && renderer && fonts)
@@ -138,7 +117,7 @@ void DrawSpellRow(IDisplay* display, const CKelmoraID& spellId, const std::strin
 {
   if (display == nullptr)
     return;
-  ItemRowIcon(display, EncSpellIcon(spellId));
+  DrawLineIcon(display, EncSpellIcon(spellId));
   DrawLineTextBesideIcon(display, text);
   if (selected)
     DrawRowFrame(display);
