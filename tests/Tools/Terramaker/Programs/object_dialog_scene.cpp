@@ -133,7 +133,7 @@ template <class Site> const Site* FindSite(IKelmoraObjectMap* map, const CKelmor
 
 // Every piece the merchant holds, of all its lines.
 // Where an item row of the cell's size draws over its ground: the row drawn
-// on grounds of 0 and of 255, the pixels where the two differ.
+// on grounds of 0 and of 255, the pixels where the two agree.
 RECT ItemRowDrawnArea(const CKelmoraID& type, int width, int height)
 {
   std::vector<std::uint8_t> grounds[2];
@@ -158,7 +158,7 @@ RECT ItemRowDrawnArea(const CKelmoraID& type, int width, int height)
   RECT drawn{width, height, 0, 0};
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
-      if (grounds[0][static_cast<std::size_t>(y * width + x)] !=
+      if (grounds[0][static_cast<std::size_t>(y * width + x)] ==
           grounds[1][static_cast<std::size_t>(y * width + x)])
       {
         drawn.left = std::min<int>(drawn.left, x);
@@ -170,8 +170,9 @@ RECT ItemRowDrawnArea(const CKelmoraID& type, int width, int height)
 }
 
 // Whether the merchant's list shows the icon of its first item whole: drawn
-// inside the cell's margins, and as large as the cell allows.
-bool MerchantRowIconWhole(terramaker::CMerchantInterf& merchant)
+// inside the cell's margins, and as large as the cell allows; what is
+// drawn where, when not.
+bool MerchantRowIconWhole(terramaker::CMerchantInterf& merchant, std::string& drawnText)
 {
   auto* list = dynamic_cast<CListBoxInterf*>(merchant.GetDialog()->FindControl("MLBOX_GLOBAL"));
   if (list == nullptr || merchant.GetGlobal().empty())
@@ -180,6 +181,9 @@ bool MerchantRowIconWhole(terramaker::CMerchantInterf& merchant)
   const int width = cell.right - cell.left;
   const int height = cell.bottom - cell.top;
   const RECT drawn = ItemRowDrawnArea(merchant.GetGlobal().front(), width, height);
+  drawnText = std::to_string(width) + "x" + std::to_string(height) + " cell, drawn (" +
+              std::to_string(drawn.left) + ", " + std::to_string(drawn.top) + ", " +
+              std::to_string(drawn.right) + ", " + std::to_string(drawn.bottom) + ")";
   return drawn.left >= 2 && drawn.top >= 2 && drawn.right <= width - 2 && drawn.bottom <= height - 2 &&
          drawn.bottom - drawn.top >= height / 2;
 }
@@ -611,7 +615,9 @@ int main(int argc, char** argv)
                      "the merchant's picture is cut in its box");
               // An item's icon shows whole in its cell, shrunk inside the
               // frame of a selected row.
-              Expect(MerchantRowIconWhole(*merchant), "the merchant's list cuts its items' icons");
+              std::string drawn;
+              Expect(MerchantRowIconWhole(*merchant, drawn),
+                     "the merchant's list cuts its items' icons: " + drawn);
               return true;
             });
         zvtest::AddDescriptionSteps(
