@@ -30,9 +30,6 @@ const SPictureSize kPictureCheckMap{1, 1, 400, 400};
 const SPictureSize kPictureCheckScreen{1, 1, 640, 480};
 // The marks laid on one cell of the map: as large as its diamond.
 const SPictureSize kPictureCheckCell = SPictureSize::Exactly(kTileWidth, kTileHeight);
-// The fog's tiles after the neighbour tiles (0..81, NeighbourTiles.h): the
-// map's edges.
-constexpr int kPictureCheckFogTiles = 82;
 
 std::vector<std::pair<int, int>> PictureCheckRange(int from, int to, int second = 0)
 {
@@ -43,7 +40,7 @@ std::vector<std::pair<int, int>> PictureCheckRange(int from, int to, int second 
 }
 
 // The fog's tiles: the interior in its variants, every other neighbour tile
-// and the edges once.
+// (1..81, NeighbourTiles.h) and the map's edges after them once.
 std::vector<std::pair<int, int>> PictureCheckFogNumbers()
 {
   std::vector<std::pair<int, int>> numbers;
@@ -89,7 +86,6 @@ std::vector<std::string> PictureCheck::SPattern::Names() const
 const std::vector<PictureCheck::SPattern>& PictureCheck::Patterns()
 {
   using namespace picturenames;
-  static_assert(kPictureCheckFogTiles == kFogEdgeFirst, "the fog's edges follow its neighbour tiles");
   static const std::vector<SPattern> patterns = {
       {"Code/Menus/Screens/CWaitInterf.cpp", "GSAB00%d8", PictureCheckRange(0, kWaitFrames - 1),
        "kelmora.dbi", SPictureSize::Exactly(kWaitSide, kWaitSide), "the waiting screen's emblem"},
