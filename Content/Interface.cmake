@@ -106,9 +106,20 @@ if(TARGET dbfbuild AND TARGET dlgimages AND TARGET dlgcheck AND ZV_DEJAVU_BOLD)
                     ${ZV_FOLDER_globals}/GSpells.dbf ${ZV_FOLDER_globals}/Grace.dbf ${ZV_FOLDER_globals}/TAiMsg.dbf
                     ${scen_descriptions})
   endif()
+  # Where the art is built, the pictures the programs put into image
+  # controls and list cells (ShownPictures.txt) are measured in their boxes.
+  set(shown_pictures)
+  set(shown_picture_files)
+  if(TARGET artbuild AND TARGET dbidump)
+    set(shown_pictures --shown-pictures ${interface}/ShownPictures.txt ${ZV_ROOT})
+    set(shown_picture_files ${interface}/ShownPictures.txt ${ZV_FOLDER_imgs1}/icons.dbi
+                            ${ZV_FOLDER_imgs1}/kelmora.dbi ${ZV_FOLDER_imgs1}/unit.dbi ${ZV_FOLDER_imgdata}/iunit.dbf
+                            ${ZV_FOLDER_imgdata}/ispell.dbf ${ZV_FOLDER_imgdata}/IBUILD.dbf
+                            ${ZV_FOLDER_imgdata}/IACTION.dbf ${ZV_FOLDER_globals}/GItem.dbf)
+  endif()
   set(checked ${CMAKE_CURRENT_BINARY_DIR}/interface-checked.stamp)
   add_custom_command(OUTPUT ${checked}
-    COMMAND ${ZV_TOOL_dlgcheck} ${shown} ${fit_fonts} --pictures ${code_pictures} ${tapp} ${interface}/Bindings.txt
+    COMMAND ${ZV_TOOL_dlgcheck} ${shown} ${shown_pictures} ${fit_fonts} --pictures ${code_pictures} ${tapp} ${interface}/Bindings.txt
             ${interface}/Texts.txt
             Interf=${script_file_Interf}:${ZV_FOLDER_interf}/Interf.dbi
             Menus=${script_file_Menus}:${ZV_FOLDER_interf}/Menus.dbi
@@ -120,6 +131,7 @@ if(TARGET dbfbuild AND TARGET dlgimages AND TARGET dlgcheck AND ZV_DEJAVU_BOLD)
     COMMAND ${CMAKE_COMMAND} -E touch ${checked}
     DEPENDS ${ZV_TOOL_dlgcheck} ${tapp} ${interface}/Bindings.txt ${interface}/Texts.txt ${code_pictures} ${script_file_Interf}
             ${script_file_Menus} ${script_file_Terramaker} ${language_pictures} ${fit_font_files} ${shown_files}
+            ${shown_picture_files}
     COMMENT "Checking the interface content"
     VERBATIM)
   list(APPEND outputs ${tapp} ${language_pictures} ${checked})

@@ -1,6 +1,8 @@
 #include "SceneKit.h"
 
 #include "Engine/Display/CPrimaryDisplayBase.h"
+#include "Engine/Images/ITransImage.h"
+#include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Overlays/CCursor.h"
 #include "LoopScript.h"
@@ -73,6 +75,18 @@ POINT SceneKit::CentreOf(CDialogInterf* dialog, const char* name)
 {
   CInterface* control = dialog != nullptr ? dialog->FindControl(name) : nullptr;
   return CentreOf(control != nullptr ? control->GetRect() : RECT{0, 0, 0, 0});
+}
+
+bool SceneKit::ShowsWholePicture(CDialogInterf* dialog, const char* name)
+{
+  auto* picture = dynamic_cast<CPictureInterf*>(dialog != nullptr ? dialog->FindControl(name) : nullptr);
+  ITransImage* image = picture != nullptr ? picture->GetImage() : nullptr;
+  if (image == nullptr)
+    return false;
+  const RECT& box = picture->GetRect();
+  const POINT& at = picture->GetImageOffset();
+  return at.x >= 0 && at.y >= 0 && at.x + image->GetWidth() <= box.right - box.left &&
+         at.y + image->GetHeight() <= box.bottom - box.top;
 }
 
 void SceneKit::Click(const POINT& at)

@@ -44,6 +44,10 @@ public:
   }
 
   static POINT CentreOf(CDialogInterf* dialog, const char* name);
+  // Whether the dialog's picture control shows its whole picture: the
+  // picture, from the control's corner and its offset, lies inside the
+  // control; false without a picture.
+  static bool ShowsWholePicture(CDialogInterf* dialog, const char* name);
   static POINT CentreOf(const RECT& rect)
   {
     return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};

@@ -19,6 +19,9 @@ public:
   static constexpr int kIdType = 30;
   // Roads lie on the cells 0..127 of either axis.
   static constexpr int kMaxCoordinate = 127;
+  // The shapes of a piece, one per set of neighbours the editor joins it
+  // to: the indices 0..15.
+  static constexpr int kShapeCount = 16;
 
   explicit CKelRoad(const CKelmoraID* id);
   CKelRoad(const CKelRoad&) = delete;

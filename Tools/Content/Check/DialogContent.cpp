@@ -162,6 +162,16 @@ std::vector<SScriptPicture> CDialogScript::Pictures() const
   return pictures;
 }
 
+std::vector<std::string> CDialogScript::ControlNames(const std::string& dialog) const
+{
+  std::vector<std::string> names;
+  std::unique_ptr<CDialogInst> parsed(m_dialogs->FindDialog(dialog.c_str()));
+  if (parsed)
+    for (const std::unique_ptr<CProtoInst>& child : parsed->GetChildren())
+      names.emplace_back(child->GetName());
+  return names;
+}
+
 bool CDialogScript::HasControl(const std::string& dialog, const std::string& control) const
 {
   std::unique_ptr<CDialogInst> parsed(m_dialogs->FindDialog(dialog.c_str()));
@@ -176,6 +186,24 @@ bool CDialogScript::FindControlRect(const std::string& dialog, const std::string
     return false;
   rect = child->GetRect();
   return true;
+}
+
+bool CDialogScript::FindCellRect(const std::string& dialog, const std::string& list, RECT& rect) const
+{
+  std::unique_ptr<CDialogInst> parsed(m_dialogs->FindDialog(dialog.c_str()));
+  CProtoInst* child = parsed ? parsed->FindChild(list.c_str()) : nullptr;
+  if (auto* columns = dynamic_cast<CMColLboxInst*>(child))
+  {
+    rect = RECT{0, 0, columns->itemWidth, columns->itemHeight};
+    return true;
+  }
+  if (auto* lines = dynamic_cast<CLboxInst*>(child))
+  {
+    const RECT area = lines->GetRect();
+    rect = RECT{0, 0, area.right - area.left, lines->itemHeight};
+    return true;
+  }
+  return false;
 }
 
 std::vector<std::string> CDialogScript::Faults() const

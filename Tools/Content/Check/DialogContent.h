@@ -36,10 +36,16 @@ public:
   std::vector<SScriptPicture> Pictures() const;
   // The names of the dialogs.
   std::vector<std::string> DialogNames() const;
+  // The names of a dialog's controls, in the script's order.
+  std::vector<std::string> ControlNames(const std::string& dialog) const;
   // Whether the dialog exists and holds a control of that name.
   bool HasControl(const std::string& dialog, const std::string& control) const;
   // The rectangle of a dialog's control; false when there is none.
   bool FindControlRect(const std::string& dialog, const std::string& control, RECT& rect) const;
+  // The box a list gives the picture of a line: a cell of a list of columns,
+  // or a line of a list as wide as the list; false when the control is no
+  // such list.
+  bool FindCellRect(const std::string& dialog, const std::string& list, RECT& rect) const;
   // Faults of the blocks: unknown keywords, controls outside their dialog,
   // two controls on the same spot, blocks that do not parse, names that
   // break the naming rule.

@@ -3,12 +3,14 @@
 #include "Base/Containers/ky_vector.h"
 #include "Base/Strings/ky_string.h"
 #include "Content/Art/CapitalPainter.h"
+#include "Content/Art/MapSceneryPainter.h"
 #include "Content/Art/TerrainPainter.h"
 #include "Content/Art/UnitPainter.h"
 #include "Content/Check/DialogContent.h"
 #include "Content/Tables/ContentTable.h"
 #include "Engine/Images/ImageDb.h"
 #include "Engine/Images/ImageHeader.h"
+#include "Scenario/Features/CKelRoad.h"
 
 #include <cctype>
 #include <cstdio>
@@ -26,6 +28,28 @@ constexpr int kPictureCheckFacings = 8;
 const SPictureSize kPictureCheckMap{1, 1, 400, 400};
 // Dialog pictures fit the screen.
 const SPictureSize kPictureCheckScreen{1, 1, 640, 480};
+// The marks laid on one cell of the map: as large as its diamond.
+const SPictureSize kPictureCheckCell = SPictureSize::Exactly(kTileWidth, kTileHeight);
+
+std::vector<std::pair<int, int>> PictureCheckRange(int from, int to, int second = 0)
+{
+  std::vector<std::pair<int, int>> numbers;
+  for (int n = from; n <= to; ++n)
+    numbers.emplace_back(n, second);
+  return numbers;
+}
+
+// The fog's tiles: the interior in its variants, every other neighbour tile
+// (1..81, NeighbourTiles.h) and the map's edges after them once.
+std::vector<std::pair<int, int>> PictureCheckFogNumbers()
+{
+  std::vector<std::pair<int, int>> numbers;
+  for (int variant = 0; variant < kFogInteriorVariants; ++variant)
+    numbers.emplace_back(0, variant);
+  for (int tile = 1; tile < kFogEdgeFirst + kFogEdgeCount; ++tile)
+    numbers.emplace_back(tile, 0);
+  return numbers;
+}
 
 std::string PictureCheckName(std::string text)
 {
@@ -41,6 +65,39 @@ struct SPictureCheckDb
   std::unique_ptr<ImageDb> db;
   std::map<std::string, std::pair<int, int>> sizes;
 };
+}
+
+std::vector<std::string> PictureCheck::SPattern::Names() const
+{
+  const bool two = format.find('%') != format.rfind('%');
+  std::vector<std::string> names;
+  for (const auto& [one, other] : numbers)
+  {
+    char name[32] = {};
+    if (two)
+      std::snprintf(name, sizeof name, format.c_str(), one, other);
+    else
+      std::snprintf(name, sizeof name, format.c_str(), one);
+    names.emplace_back(name);
+  }
+  return names;
+}
+
+const std::vector<PictureCheck::SPattern>& PictureCheck::Patterns()
+{
+  using namespace picturenames;
+  static const std::vector<SPattern> patterns = {
+      {"Code/Menus/Screens/CWaitInterf.cpp", "GSAB00%d8", PictureCheckRange(0, kWaitFrames - 1),
+       "kelmora.dbi", SPictureSize::Exactly(kWaitSide, kWaitSide), "the waiting screen's emblem"},
+      {"Code/ImgLib/Sets/KelmoraIconImgs.cpp", "CITYWAL%d", PictureCheckRange(1, kWallCount), "icons.dbi",
+       SPictureSize::Exactly(kIconSide, kIconSide), "the walls"},
+      {"Code/ImgLib/Scene/IsoFog.cpp", "GFOG%02d%02d", PictureCheckFogNumbers(), kPictureCheckIso,
+       kPictureCheckMap, "the map's fog"},
+      // The road pieces by the shape the editor gives them.
+      {"Code/ImgLib/Scene/ElementDisplay.cpp", "GRON%02d08", PictureCheckRange(0, CKelRoad::kShapeCount - 1),
+       kPictureCheckIso, kPictureCheckCell, "the roads"},
+  };
+  return patterns;
 }
 
 void PictureCheck::Need(const std::string& file, const std::string& name, SPictureSize size,
@@ -189,15 +246,47 @@ void PictureCheck::NeedMapNames()
   // The tables' defaults and the names the map display builds itself.
   for (const char* name : {"GRFN0008", "GITN0028", "GTBN0008", "GTBN0018", "GCRN0008"})
     Need(kPictureCheckIso, name, kPictureCheckMap, "the map display");
-  // The ring under a selected unit and the fog inside the fogged land, in
-  // its variants.
+  // The ring under a selected unit.
   Need(kPictureCheckIso, "GSYN0008", kPictureCheckMap, "the map display");
-  for (const char* fog : {"GFOG0000", "GFOG0001", "GFOG0002", "GFOG0003", "GFOG0004"})
-    Need(kPictureCheckIso, fog, kPictureCheckMap, "the map's fog");
+  // The steps of a stack's path: this turn, later, later after a fight, and
+  // the fights with a stack and with a noble's target.
+  for (const char* step : {"GSYN0108", "GSYN0118", "GSYN0128", "GSYN0138", "GSYN0148"})
+    Need(kPictureCheckIso, step, kPictureCheckMap, "the path's steps");
+  // The objective's mark under an object of one, three and four cells.
+  const std::pair<const char*, int> objectives[] = {{"GSYN0208", 1}, {"GSYN0218", 3}, {"GSYN0228", 4}};
+  for (const auto& [mark, cells] : objectives)
+    Need(kPictureCheckIso, mark, SPictureSize::Exactly(cells * kTileWidth, cells * kTileHeight),
+         "the objective's marks");
+  // The marks of a target that can be chosen and of the chosen one, which
+  // the editor's footprints of a place taken and refused share, and the
+  // shadow under a footprint.
+  for (const char* mark : {"GSYN0238", "GSYN0248", "GSYN0408"})
+    Need(kPictureCheckIso, mark, kPictureCheckCell, "the target and footprint marks");
+  // The marks of an invisible and of an illusory stack.
+  for (const char* mark : {"GSYN0508", "GSYN0608"})
+    Need(kPictureCheckIso, mark, kPictureCheckMap, "the invisibility marks");
+  // The rods planted in the races' colours.
+  for (char race : picturenames::kRaceLetters)
+    Need(kPictureCheckIso, std::string("GRD") + race + "0008", kPictureCheckMap, "the rods");
+  // The minimap's marks: capitals of the races, villages and stacks of the
+  // races and of none, crystals by resource.
+  const SPictureSize mark{1, 1, 16, 16};
+  for (char race : {'H', 'D', 'E', 'U', 'N'})
+  {
+    if (race != 'N')
+      Need("palmap.dbi", std::string("GPL") + race + "0018", mark, "the minimap's capitals");
+    Need("palmap.dbi", std::string("GPL") + race + "0028", mark, "the minimap's villages");
+    Need("palmap.dbi", std::string("GPL") + race + "0038", mark, "the minimap's stacks");
+  }
+  for (const char* crystal : {"GPLN0058", "GPLN0068", "GPLN0078", "GPLN0088", "GPLN0098"})
+    Need("palmap.dbi", crystal, mark, "the minimap's crystals");
   // The tile the map view shows beyond the map's edge.
-  Need(kPictureCheckIso, "BTILE000", SPictureSize::Exactly(56, 28), "the map display's border");
+  Need(kPictureCheckIso, "BTILE000", kPictureCheckCell, "the map display's border");
   // The editor's grid over every cell.
-  Need(kPictureCheckIso, "GSYN0308", SPictureSize::Exactly(56, 28), "the editor's grid");
+  Need(kPictureCheckIso, "GSYN0308", kPictureCheckCell, "the editor's grid");
+  for (const SPattern& pattern : Patterns())
+    for (const std::string& name : pattern.Names())
+      Need(pattern.file, name, pattern.size, pattern.who);
   for (const SNeededPicture& picture : FixedBattlePictures())
     m_needed.push_back(picture);
   for (const SNeededPicture& picture : FixedSymbols())

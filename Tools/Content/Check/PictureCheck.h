@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Every picture that an installation tree names, checked against its image
@@ -17,6 +18,22 @@
 class PictureCheck
 {
 public:
+  // A name the programs print as they run: the source that prints it, the
+  // format, the numbers printed into it (the second only where the format
+  // takes two), and the database and size of the pictures it names.
+  struct SPattern
+  {
+    std::string source;
+    std::string format;
+    std::vector<std::pair<int, int>> numbers;
+    std::string file;
+    SPictureSize size;
+    std::string who;
+    std::vector<std::string> Names() const;
+  };
+  // Every such name the game and the editor print.
+  static const std::vector<SPattern>& Patterns();
+
   // False with the reason when a table or script of the tree cannot be read.
   bool Load(const std::string& root, std::string& error);
   const std::vector<SNeededPicture>& GetNeeded() const { return m_needed; }

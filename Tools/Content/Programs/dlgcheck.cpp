@@ -7,9 +7,12 @@
 // of the pictures the programs ask for by name, each is in its set's image
 // databases; given the fonts and the list of the texts of the game data and
 // the scenarios that the programs put into controls, each of them fits its
-// control in each language, and so do the tooltips. Any fault fails the
-// build.
-//   dlgcheck [--fonts <folder>] [--pictures <list.txt>] [--shown <list.txt> <Globals> <Scenarios>]
+// control in each language, and so do the tooltips; given the list of the
+// pictures the programs put into image controls and list cells and the
+// installed tree that holds them, each of them fits its box in the layout
+// of each language. Any fault fails the build.
+//   dlgcheck [--shown <list.txt> <Globals> <Scenarios>] [--shown-pictures <list.txt> <root>]
+//            [--fonts <folder>] [--pictures <list.txt>]
 //            <Tapp.dbf> <bindings.txt> <texts.txt> <name>=<script.dlg>:<images.dbi>...
 // A line of bindings.txt names script, dialog and control, and may name the
 // text the control shows. A line of the shown texts' list names script,
@@ -17,11 +20,14 @@
 // <list>:<left>:<right>:<height>, or the control's tooltip: <control>:tip)
 // and a kind of texts, or a message (the
 // identifier of a text, or the pattern itself) and the fills of its
-// placeholders (Content/Check/ShownTexts.h).
+// placeholders (Content/Check/ShownTexts.h). A line of the shown pictures'
+// list names script, dialog, control (or a list's cell: <list>:cell) and a
+// kind of pictures (Content/Check/CShownPictures.h).
 #include "Base/CKelmoraID.h"
 #include "Base/Containers/ky_vector.h"
 #include "Base/Strings/CodePage.h"
 #include "Base/Strings/ky_string.h"
+#include "Content/Check/CShownPictures.h"
 #include "Content/Check/CTextFit.h"
 #include "Content/Check/CodePictures.h"
 #include "Content/Check/DialogContent.h"
@@ -213,6 +219,8 @@ int main(int argc, char** argv)
   std::vector<SCodePicture> codePictures;
   ShownTexts shown;
   std::string shownList;
+  std::string picturesList;
+  std::string picturesRoot;
   while (argc > 4 && std::string(argv[1]) == "--shown")
   {
     std::string error;
@@ -221,6 +229,13 @@ int main(int argc, char** argv)
       Fault(error);
     argc -= 4;
     argv += 4;
+  }
+  while (argc > 3 && std::string(argv[1]) == "--shown-pictures")
+  {
+    picturesList = argv[2];
+    picturesRoot = argv[3];
+    argc -= 3;
+    argv += 3;
   }
   while (argc > 2 && (std::string(argv[1]) == "--fonts" || std::string(argv[1]) == "--pictures"))
   {
@@ -238,9 +253,9 @@ int main(int argc, char** argv)
   }
   if (argc < 5)
   {
-    std::fprintf(stderr, "usage: dlgcheck [--shown <list.txt> <Globals> <Scenarios>] [--fonts <folder>] "
-                         "[--pictures <list.txt>] <Tapp.dbf> <bindings.txt> <texts.txt> "
-                         "<name>=<script.dlg>:<images.dbi>...\n");
+    std::fprintf(stderr, "usage: dlgcheck [--shown <list.txt> <Globals> <Scenarios>] "
+                         "[--shown-pictures <list.txt> <root>] [--fonts <folder>] [--pictures <list.txt>] "
+                         "<Tapp.dbf> <bindings.txt> <texts.txt> <name>=<script.dlg>:<images.dbi>...\n");
     return 2;
   }
   std::map<std::string, std::vector<std::string>> texts;
@@ -320,6 +335,15 @@ int main(int argc, char** argv)
   if (!shownList.empty() && measured)
     for (const std::vector<std::string>& row : ReadWords(shownList))
       CheckShownFit(fit, scripts, shown, row, shownList);
+  if (!picturesList.empty())
+  {
+    CShownPictures pictures(picturesRoot);
+    for (const auto& [name, files] : scripts)
+      pictures.AddScript(name, &files.script);
+    for (const std::vector<std::string>& row : ReadWords(picturesList))
+      for (const std::string& fault : pictures.Check(row))
+        Fault(picturesList + ": " + fault);
+  }
 
   for (const std::string& fault : Faults)
     std::fprintf(stderr, "%s\n", fault.c_str());

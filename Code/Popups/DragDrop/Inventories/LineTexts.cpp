@@ -2,7 +2,10 @@
 
 #include "Base/Containers/SmartPtr.h"
 #include "Engine/Display/IDisplay.h"
+#include "ImgLib/Sets/CShrunkImg.h"
 #include "Interface/Texts/TextInk.h"
+
+#include <algorithm>
 
 void DrawLineText(IDisplay* display, int left, int rightMargin, const std::string& text)
 {
@@ -13,6 +16,20 @@ void DrawLineText(IDisplay* display, int left, int rightMargin, const std::strin
 
 void DrawLineTextBesideIcon(IDisplay* display, const std::string& text)
 {
-  constexpr int kLineTextLeft = 58;
   DrawLineText(display, kLineTextLeft, 0, text);
+}
+
+int DrawLineIcon(IDisplay* display, ITransImage* icon, int margin)
+{
+  if (icon == nullptr || display == nullptr)
+  {
+    delete icon;
+    return 0;
+  }
+  const IDisplay::SSize* size = display->GetSize();
+  const int side = std::min({size->width, size->height, kLineTextLeft}) - 2 * margin;
+  CShrunkImg shown(icon, side, side);
+  const RECT clip{0, 0, size->width, size->height};
+  shown.Draw(display, POINT{margin, (size->height - shown.GetHeight()) / 2}, &clip);
+  return shown.GetWidth() + 2 * margin;
 }

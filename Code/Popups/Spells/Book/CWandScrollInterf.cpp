@@ -15,6 +15,7 @@
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Tasks/ITask.h"
 #include "Interface/Texts/InterfText.h"
+#include "Popups/DragDrop/Inventories/LineTexts.h"
 #include "Popups/Screens/PopupControls.h"
 #include "Popups/Spells/Rules/SpellPages.h"
 #include "Popups/Tasks/ClosePopup.h"
@@ -27,11 +28,9 @@
 #include "Strategic/Tasks/CTaskCastWandScroll.h"
 #include "Strategic/Texts/GameTextIds.h"
 
-#include <memory>
-
 namespace
 {
-constexpr POINT kWandScrollIconAt{3, 6};
+constexpr int kWandScrollIconMargin = 3;
 
 ITransImage* WandScrollIcon(const IKelmoraObjectMap* map, const CKelmoraID& itemId)
 {
@@ -153,13 +152,11 @@ void CWandScrollInterf::DrawEntry(IDisplay* display, const RECT* rect, Interface
   const WandEntry* entry = GetEntry(index);
   if (entry == nullptr)
     return;
-  const std::unique_ptr<ITransImage> icon(WandScrollIcon(GetGame()->GetObjectMap(), entry->item));
-  if (!icon)
+  const int width =
+      DrawLineIcon(display, WandScrollIcon(GetGame()->GetObjectMap(), entry->item), kWandScrollIconMargin);
+  if (width == 0)
     return;
-  const IDisplay::SSize* size = display->GetSize();
-  const RECT clip{0, 0, size->width, size->height};
-  icon->Draw(display, kWandScrollIconAt, &clip);
-  DrawEntryText(display, icon->GetWidth() + kWandScrollIconAt.x * 2, 1, index);
+  DrawEntryText(display, width, 1, index);
   if (selected)
     DrawHighlightFrame(display);
 }

@@ -20,23 +20,12 @@
 #include "Strategic/Texts/GameTextIds.h"
 
 #include <cctype>
-#include <memory>
 
 namespace terramaker
 {
 namespace
 {
 constexpr std::uint8_t kItemRowFrameColour = 255;
-
-void ItemRowIcon(IDisplay* display, ITransImage* icon)
-{
-  std::unique_ptr<ITransImage> owned(icon);
-  if (!owned)
-    return;
-  const IDisplay::SSize* size = display->GetSize();
-  const RECT clip{0, 0, size->width, size->height};
-  owned->Draw(display, POINT{2, (size->height - owned->GetHeight()) / 2}, &clip);
-}
 }
 
 bool IsInItemGroup(const LItemCategory& category, int group)
@@ -100,7 +89,7 @@ void DrawItemRow(IDisplay* display, const CKelmoraID& typeId, int count, bool se
 {
   if (display == nullptr)
     return;
-  ItemRowIcon(display, EncItemIcon(typeId));
+  DrawLineIcon(display, EncItemIcon(typeId));
   SmartPtr<CFormattedText> renderer = CFormattedText::Get();
   SmartPtr<CKelFonts> fonts = CKelFonts::Get();
   if (count > 0 && renderer && fonts)
@@ -128,7 +117,7 @@ void DrawSpellRow(IDisplay* display, const CKelmoraID& spellId, const std::strin
 {
   if (display == nullptr)
     return;
-  ItemRowIcon(display, EncSpellIcon(spellId));
+  DrawLineIcon(display, EncSpellIcon(spellId));
   DrawLineTextBesideIcon(display, text);
   if (selected)
     DrawRowFrame(display);

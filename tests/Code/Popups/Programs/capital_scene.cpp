@@ -29,10 +29,12 @@
 #include "Data/World/TBuildingType.h"
 #include "Engine/Display/CDisplayLock.h"
 #include "Engine/Display/IPrimaryDisplay.h"
+#include "Engine/Images/ITransImage.h"
 #include "Engine/Map/CIsoEngine.h"
 #include "ImgLib/City/CapitalLayerData.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/Controls/CButtonInterf.h"
+#include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
 #include "Interface/Dialogs/DialogControls.h"
@@ -85,6 +87,9 @@
 namespace
 {
 constexpr int kOtherBranch = 3;
+// The branch of the buildings that enrol the race's own soldier: the
+// humans' first is the Wing Roost, whose Wingrider is a large unit.
+constexpr int kSpecialBranch = 4;
 
 // The sample skirmish with the empty village nearest the humans' capital
 // given to the humans and their capital without buildings, written to the
@@ -320,6 +325,24 @@ bool PictureInMiddle(const CCapitalInterf& capital)
          InMiddle(capital.GetIsoArea(), picture);
 }
 
+// Whether every building cell of the panel that shows a picture shows it
+// whole.
+bool PanelCellsWhole(CDialogInterf* panel, std::string& cut)
+{
+  for (int n = 1; n < 100; ++n)
+  {
+    const std::string name = "IMG_" + std::to_string(n);
+    auto* cell = FindControlAs<CPictureInterf>(panel, name.c_str());
+    if (cell != nullptr && cell->GetImage() != nullptr &&
+        !zvtest::SceneKit::ShowsWholePicture(panel, name.c_str()))
+    {
+      cut = name;
+      return false;
+    }
+  }
+  return true;
+}
+
 // The building screen's texts about the unit of an upgrade building: the
 // second count is a part of the first ("Of them, ..."), and the words beside
 // the portrait say what it shows rather than wait for a value.
@@ -510,6 +533,33 @@ int main(int argc, char** argv)
                 return false;
               if (!UnitTextsSayWhatTheyMean(screen->GetDialog()))
                 kit.Fail("the unit's texts of the building screen read as labels without their values");
+              return true;
+            });
+        script.Add(
+            "the special branch shows the Wing Roost's buildings and its Wingrider whole",
+            [&]
+            {
+              CBuildStructInterf* screen = game.Popup<CBuildStructInterf>();
+              if (screen == nullptr)
+                return false;
+              if (script.IsStepStart())
+              {
+                CInterface* radio = screen->GetDialog()->FindControl("RAD_BUILDING_TYPE");
+                const RECT r = radio != nullptr ? radio->GetRect() : RECT{0, 0, 0, 0};
+                zvtest::SceneKit::Click(POINT{r.left + 12 + kSpecialBranch * 28, (r.top + r.bottom) / 2});
+              }
+              CBuildStructBranch* branch = screen->GetBranch();
+              if (branch == nullptr || CBuildStructInterf::GetLastBranch() != kSpecialBranch ||
+                  !zvtest::SceneKit::Presented() || script.StepAge() < 500 || !kit.Shoot("build-wing-roost"))
+                return false;
+              auto* face = FindControlAs<CPictureInterf>(screen->GetDialog(), "IMG_FACE");
+              if (face == nullptr || face->GetImage() == nullptr || face->GetImage()->GetHeight() <= 100)
+                kit.Fail("the Wing Roost shows no large portrait of its Wingrider");
+              else if (!zvtest::SceneKit::ShowsWholePicture(screen->GetDialog(), "IMG_FACE"))
+                kit.Fail("the Wingrider's portrait is cut by its box");
+              std::string cut;
+              if (!PanelCellsWhole(branch->GetPanelDialog(), cut))
+                kit.Fail("the building picture " + cut + " is cut by its box");
               return true;
             });
         script.Add(

@@ -610,8 +610,17 @@ int main(int argc, char** argv)
                                      CInterfManager::Get()->GetTopInterface()) != nullptr &&
                                  game.Gold() < goldBefore;
                         });
-        script.Add("a box tells the unit's new experience",
-                   [&] { return zvtest::SceneKit::Presented() && kit.Shoot("training-box"); });
+        script.Add("a box tells the unit's new experience beside its whole portrait",
+                   [&]
+                   {
+                     if (!zvtest::SceneKit::Presented() || !kit.Shoot("training-box"))
+                       return false;
+                     auto* box = dynamic_cast<CPostTrainingMsgBox*>(CInterfManager::Get()->GetTopInterface());
+                     if (box == nullptr ||
+                         !zvtest::SceneKit::ShowsWholePicture(box->GetDialog(), "IMG_UNIT_FACE"))
+                       kit.Fail("the trained unit's portrait is cut by its box");
+                     return true;
+                   });
         script.Add("Enter closes the box over the camp, the gold less",
                    [&]
                    {

@@ -416,9 +416,37 @@ int main(int argc, char** argv)
                 enqueue(CCmdNobleResultMsg(stack, human, enemy, enemy, 0, LNobleActionCat::L_SPY.GetId(), 1));
                 return false;
               }
-              return shootTop(SpellSceneTopAs<CNobleResultInterf>(), "noble-result");
+              CNobleResultInterf* result = SpellSceneTopAs<CNobleResultInterf>();
+              if (!shootTop(result, "noble-result"))
+                return false;
+              if (!zvtest::SceneKit::ShowsWholePicture(result->GetDialog(), "IMG_ACTION"))
+                SpellSceneFail("the mission's result picture is cut by its box");
+              return true;
             });
         zvtest::SceneAddStep(steps, "Enter closes the result",
+                             [&]
+                             {
+                               if (steps.IsStepStart())
+                                 zvtest::SceneKit::PressKey(SDLK_RETURN);
+                               return SpellSceneTop() == strategic();
+                             });
+        zvtest::SceneAddStep(
+            steps, "a failed mission's result shows its picture whole",
+            [&]
+            {
+              if (steps.IsStepStart())
+              {
+                enqueue(CCmdNobleResultMsg(stack, human, enemy, enemy, 0, LNobleActionCat::L_SPY.GetId(), 0));
+                return false;
+              }
+              CNobleResultInterf* result = SpellSceneTopAs<CNobleResultInterf>();
+              if (!shootTop(result, "noble-failed"))
+                return false;
+              if (!zvtest::SceneKit::ShowsWholePicture(result->GetDialog(), "IMG_ACTION"))
+                SpellSceneFail("the failed mission's picture is cut by its box");
+              return true;
+            });
+        zvtest::SceneAddStep(steps, "Enter closes the failed result",
                              [&]
                              {
                                if (steps.IsStepStart())

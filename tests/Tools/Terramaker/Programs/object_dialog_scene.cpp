@@ -15,12 +15,15 @@
 #include "Base/Shell/CUIManager.h"
 #include "DialogSceneHost.h"
 #include "DialogSceneSetup.h"
+#include "Engine/Display/CDisplayLock.h"
+#include "Engine/Display/CDisplayMemory.h"
 #include "Interface/CInterface.h"
 #include "Interface/Controls/CCaretManagement.h"
 #include "Interface/Controls/CEditBoxInterf.h"
 #include "Interface/Controls/CPictureInterf.h"
 #include "Interface/Dialogs/CAutoDialog.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Overlays/CCursor.h"
 #include "LoopScript.h"
 #include "Platform/Os/MessageBeep.h"
@@ -129,6 +132,62 @@ template <class Site> const Site* FindSite(IKelmoraObjectMap* map, const CKelmor
 }
 
 // Every piece the merchant holds, of all its lines.
+// Where an item row of the cell's size draws over its ground: the row drawn
+// on grounds of 0 and of 255, the pixels where the two agree.
+RECT ItemRowDrawnArea(const CKelmoraID& type, int width, int height)
+{
+  std::vector<std::uint8_t> grounds[2];
+  for (int ground = 0; ground < 2; ++ground)
+  {
+    CDisplayMemory display(width, height);
+    {
+      CDisplayLock lock;
+      if (!lock.Lock(&display))
+        return RECT{0, 0, 0, 0};
+      for (int y = 0; y < height; ++y)
+        std::fill_n(lock.GetPixels() + y * display.GetPitch(), width, ground == 0 ? 0 : 255);
+    }
+    terramaker::DrawItemRow(&display, type, 0, false);
+    CDisplayLock lock;
+    if (!lock.Lock(&display))
+      return RECT{0, 0, 0, 0};
+    for (int y = 0; y < height; ++y)
+      grounds[ground].insert(grounds[ground].end(), lock.GetPixels() + y * display.GetPitch(),
+                             lock.GetPixels() + y * display.GetPitch() + width);
+  }
+  RECT drawn{width, height, 0, 0};
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (grounds[0][static_cast<std::size_t>(y * width + x)] ==
+          grounds[1][static_cast<std::size_t>(y * width + x)])
+      {
+        drawn.left = std::min<int>(drawn.left, x);
+        drawn.top = std::min<int>(drawn.top, y);
+        drawn.right = std::max<int>(drawn.right, x + 1);
+        drawn.bottom = std::max<int>(drawn.bottom, y + 1);
+      }
+  return drawn;
+}
+
+// Whether the merchant's list shows the icon of its first item whole: drawn
+// inside the cell's margins, and as large as the cell allows; what is
+// drawn where, when not.
+bool MerchantRowIconWhole(terramaker::CMerchantInterf& merchant, std::string& drawnText)
+{
+  auto* list = dynamic_cast<CListBoxInterf*>(merchant.GetDialog()->FindControl("MLBOX_GLOBAL"));
+  if (list == nullptr || merchant.GetGlobal().empty())
+    return false;
+  const RECT cell = list->GetItemRect(0);
+  const int width = cell.right - cell.left;
+  const int height = cell.bottom - cell.top;
+  const RECT drawn = ItemRowDrawnArea(merchant.GetGlobal().front(), width, height);
+  drawnText = std::to_string(width) + "x" + std::to_string(height) + " cell, drawn (" +
+              std::to_string(drawn.left) + ", " + std::to_string(drawn.top) + ", " +
+              std::to_string(drawn.right) + ", " + std::to_string(drawn.bottom) + ")";
+  return drawn.left >= 2 && drawn.top >= 2 && drawn.right <= width - 2 && drawn.bottom <= height - 2 &&
+         drawn.bottom - drawn.top >= height / 2;
+}
+
 int MerchantPieces(const CKelSiteMerchant* site)
 {
   int pieces = 0;
@@ -554,6 +613,11 @@ int main(int argc, char** argv)
               // chest below it.
               Expect(zvtest::PictureWhole(merchant->GetDialog(), "IMG_PICTURE"),
                      "the merchant's picture is cut in its box");
+              // An item's icon shows whole in its cell, shrunk inside the
+              // frame of a selected row.
+              std::string drawn;
+              Expect(MerchantRowIconWhole(*merchant, drawn),
+                     "the merchant's list cuts its items' icons: " + drawn);
               return true;
             });
         zvtest::AddDescriptionSteps(
