@@ -2,6 +2,7 @@
 
 #include "Content/Art/FaceMarks.h"
 #include "Content/Art/MasterPalette.h"
+#include "Content/Art/UnitFaceRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -333,7 +334,7 @@ SRgbaPicture CUnitPainter::Layer(const SFaceSource& face, int width, int height)
   // sets one; a marked rank's face leaves room above the head for its mark
   // and shows less of the shoulders, the head keeping its size.
   const int headroom = FaceMarkHeadroom(face.mark, width);
-  SRgbaPicture fitted = Bust(face.picture, width, height, headroom, !face.look.rider.empty());
+  SRgbaPicture fitted = Bust(face.picture, width, height, headroom, face.look.whole || !face.look.rider.empty());
   if (fitted.width > 0 && face.head.width > 0)
   {
     fitted = WithHead(fitted, Bust(face.head, width, height, headroom));
@@ -414,7 +415,7 @@ bool CUnitPainter::PrepareFace(const SFaceRequest& request, char race, SFaceSour
   // Amber tells a dwarf's battle figure from another's of the same art; on
   // a portrait it only hides the face under a gold wash.
   const std::string recolour = request.recolour == "amber" ? "" : request.recolour;
-  SRgbaPicture mount = Prepared(source, race, recolour);
+  SRgbaPicture mount = LookedMount(Prepared(source, race, recolour), look.mount);
   if (!m_root.empty() && !look.rider.empty())
   {
     SRgbaPicture rider;
@@ -458,6 +459,15 @@ bool CUnitPainter::PaintFaces(const SUnitArt& row, char race, std::vector<SNamed
   SFaceSource face;
   if (!PrepareFace(UnitRequest(row), race, face, error))
   {
+    return false;
+  }
+  // A large creature's figure makes its face only where the art draws it
+  // at least as wide as the face's head and shoulders: never blown up.
+  const int drawnWidth = TrimPicture(face.picture).width;
+  if (HasArt() && FaceFromFigure(row) && drawnWidth * 4 / 5 < kFaceWidth - 2)
+  {
+    error = "its face would be its figure blown up: " + std::to_string(drawnWidth) +
+            " pixels wide, a face needs a picture of " + std::to_string((kFaceWidth - 2) * 5 / 4);
     return false;
   }
   out.push_back({row.face, Indexed(Portrait(face, race, kFaceWidth, kFaceHeight))});
