@@ -368,11 +368,12 @@ SRgbaPicture ChainsLayer(int width, int height, double s)
       const double x = width * (band[0] + (band[2] - band[0]) * t);
       const double y = height * (band[1] + (band[3] - band[1]) * t);
       const bool upright = k % 2 == 0;
-      drawkit::FillPolygon(layer, drawkit::Ellipse(x, y, (upright ? 1.6 : 2.6) * s, (upright ? 2.6 : 1.6) * s),
-                           kIronDark);
-      drawkit::FillPolygon(layer, drawkit::Ellipse(x - 0.3 * s, y - 0.3 * s, (upright ? 0.9 : 1.8) * s,
-                                                   (upright ? 1.8 : 0.9) * s),
-                           k % 3 == 0 ? kIronLight : kIron);
+      drawkit::FillPolygon(
+          layer, drawkit::Ellipse(x, y, (upright ? 1.6 : 2.6) * s, (upright ? 2.6 : 1.6) * s), kIronDark);
+      drawkit::FillPolygon(
+          layer,
+          drawkit::Ellipse(x - 0.3 * s, y - 0.3 * s, (upright ? 0.9 : 1.8) * s, (upright ? 1.8 : 0.9) * s),
+          k % 3 == 0 ? kIronLight : kIron);
     }
   }
   const double cx = width / 2.0;

@@ -6,8 +6,8 @@
 #include "Content/Art/GameIconSet.h"
 #include "Content/Art/IconGlyphs.h"
 #include "Content/Art/MasterPalette.h"
-#include "Content/Art/PictureNames.h"
 #include "Content/Art/PictureLikeness.h"
+#include "Content/Art/PictureNames.h"
 #include "Content/Art/TileShapes.h"
 #include "Content/Tables/CsvColumns.h"
 
@@ -196,8 +196,8 @@ bool CIconPainter::Paint(const SIconRequest& request, std::vector<SNamedPicture>
   if (from.rfind(prefix, 0) == 0 && m_iconSet != nullptr)
   {
     SRgbaPicture glyph;
-    if (!PackageGlyph(*m_iconSet, from.substr(prefix.size()), look.colour, kIconSide - 2 * kIconInset - 2, glyph,
-                      error))
+    if (!PackageGlyph(*m_iconSet, from.substr(prefix.size()), look.colour, kIconSide - 2 * kIconInset - 2,
+                      glyph, error))
       return false;
     SRgbaPicture icon = IconPlate(look.colour);
     OverlayPicture(icon, glyph, kIconInset - 1, kIconInset - 1);
@@ -229,9 +229,10 @@ bool CIconPainter::Paint(const SIconRequest& request, std::vector<SNamedPicture>
   const int room = kIconSide - 2 * kIconInset;
   if (trimmed.width * kIconMaxEnlargement < room && trimmed.height * kIconMaxEnlargement < room)
   {
-    error = source->second + " draws " + std::to_string(trimmed.width) + " x " + std::to_string(trimmed.height) +
-            " pixels: blown up into the icon's " + std::to_string(room) + " it would show blocks (name a picture " +
-            "of at least " + std::to_string((room + kIconMaxEnlargement - 1) / kIconMaxEnlargement) +
+    error = source->second + " draws " + std::to_string(trimmed.width) + " x " +
+            std::to_string(trimmed.height) + " pixels: blown up into the icon's " + std::to_string(room) +
+            " it would show blocks (name a picture " + "of at least " +
+            std::to_string((room + kIconMaxEnlargement - 1) / kIconMaxEnlargement) +
             " pixels, or an icon of the icon package)";
     return false;
   }

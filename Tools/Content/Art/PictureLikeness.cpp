@@ -69,7 +69,8 @@ SRgb GroundOf(const SRgbaPicture& picture)
     }
   }
   count = std::max(1L, count);
-  return {static_cast<int>(sum[0] / count), static_cast<int>(sum[1] / count), static_cast<int>(sum[2] / count)};
+  return {static_cast<int>(sum[0] / count), static_cast<int>(sum[1] / count),
+          static_cast<int>(sum[2] / count)};
 }
 
 int ColourDistance(const SRgb& a, const uint8_t* p)
@@ -207,7 +208,8 @@ bool LooksAlike(const SLikeness& likeness, ELikenessColours colours)
 std::string DescribeLikeness(const SLikeness& likeness)
 {
   char text[64];
-  std::snprintf(text, sizeof(text), "outline %d %%, pixels %d %%", static_cast<int>(likeness.outline * 100 + 0.5),
+  std::snprintf(text, sizeof(text), "outline %d %%, pixels %d %%",
+                static_cast<int>(likeness.outline * 100 + 0.5),
                 static_cast<int>(likeness.pixels * 100 + 0.5));
   return text;
 }
@@ -222,7 +224,8 @@ std::vector<std::string> FindLookalikes(const std::vector<SNamedLayer>& candidat
     const SLikeness likeness = LikenessOf(candidate.picture, other.picture, colours);
     if (LooksAlike(likeness, colours))
     {
-      findings.push_back(candidate.name + " looks like " + other.name + " (" + DescribeLikeness(likeness) + ")");
+      findings.push_back(candidate.name + " looks like " + other.name + " (" + DescribeLikeness(likeness) +
+                         ")");
     }
   };
   for (size_t i = 0; i < candidates.size(); ++i)

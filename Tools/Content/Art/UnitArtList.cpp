@@ -187,7 +187,8 @@ bool ReadLordArtList(const std::string& path, std::vector<SLordArt>& rows, std::
       return false;
     }
     rows.push_back({face, Field(records[i], c[1]), Field(records[i], c[2]),
-                    look == records[0].fields.end() ? std::string() : Field(records[i], look - records[0].fields.begin())});
+                    look == records[0].fields.end() ? std::string()
+                                                    : Field(records[i], look - records[0].fields.begin())});
   }
   return true;
 }

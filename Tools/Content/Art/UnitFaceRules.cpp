@@ -137,7 +137,8 @@ char SexOfNames(const std::vector<std::string>& names, std::string& which)
 
 bool FaceFromFigure(const SUnitArt& row)
 {
-  return row.portrait.empty() || row.portrait == row.sprite || row.portrait.find("/units/") != std::string::npos;
+  return row.portrait.empty() || row.portrait == row.sprite ||
+         row.portrait.find("/units/") != std::string::npos;
 }
 
 bool CheckUnitFace(const SUnitArt& row, const SGameUnit& unit, std::string& error)

@@ -334,7 +334,8 @@ SRgbaPicture CUnitPainter::Layer(const SFaceSource& face, int width, int height)
   // sets one; a marked rank's face leaves room above the head for its mark
   // and shows less of the shoulders, the head keeping its size.
   const int headroom = FaceMarkHeadroom(face.mark, width);
-  SRgbaPicture fitted = Bust(face.picture, width, height, headroom, face.look.whole || !face.look.rider.empty());
+  SRgbaPicture fitted =
+      Bust(face.picture, width, height, headroom, face.look.whole || !face.look.rider.empty());
   if (fitted.width > 0 && face.head.width > 0)
   {
     fitted = WithHead(fitted, Bust(face.head, width, height, headroom));
