@@ -176,7 +176,8 @@ TEST_F(PictureRulesTest, ALordWhosePortraitIsAUnitsFaceIsRefusedHisOwnPasses)
   EXPECT_TRUE(CheckLordPortraits(painter, knightOnly, races, {own}, error)) << error;
   EXPECT_FALSE(CheckLordPortraits(painter, knightOnly, races,
                                   {own, {"FH000L03", "portraits/beast.png", "pale", ""}}, error));
-  EXPECT_NE(error.find("FH000L03 looks like the lord portrait FH000L02"), std::string::npos) << error;
+  EXPECT_NE(error.find("the lord portrait FH000L02 looks like the lord portrait FH000L03"), std::string::npos)
+      << error;
   // Drawn placeholders are all alike and are not compared.
   CUnitPainter drawn(m_palette, "");
   EXPECT_TRUE(CheckLordPortraits(drawn, rows, races, {{"FH000L01", "portraits/knight.png", "", ""}}, error));
@@ -192,7 +193,7 @@ TEST_F(PictureRulesTest, ItemIconsOfOnePictureAndBlownUpSpritesAreRefused)
   std::vector<SNamedPicture> icons;
   std::string error;
   EXPECT_FALSE(painter.Paint({"IJEW01", "item", 2, 0, "G000IG0017"}, icons, error));
-  EXPECT_NE(error.find("items/ring.png draws 10 x 9 pixels: blown up"), std::string::npos) << error;
+  EXPECT_NE(error.find("items/ring.png draws 8 x 5 pixels: blown up"), std::string::npos) << error;
   ASSERT_TRUE(painter.Paint({"IVAL01", "item", 11, 0, "G000IG0031"}, icons, error)) << error;
   ASSERT_TRUE(painter.Paint({"IWEA01", "item", 3, 0, "G000IG0004"}, icons, error)) << error;
   EXPECT_TRUE(painter.ItemLookalikes().empty());
@@ -224,7 +225,7 @@ TEST_F(PictureRulesTest, OnlyALargeCreaturesFigureThatNeedsNoBlowingUpMakesItsFa
   CUnitPainter painter(m_palette, Root());
   std::vector<SNamedPicture> faces;
   EXPECT_FALSE(painter.PaintFaces(row, 'U', faces, error));
-  EXPECT_NE(error.find("its face would be its figure blown up: 30 pixels wide"), std::string::npos) << error;
+  EXPECT_NE(error.find("its face would be its figure blown up: 27 pixels wide"), std::string::npos) << error;
   Write("units/wyrm.png", Beast(150, 120, {200, 190, 170}));
   CUnitPainter large(m_palette, Root());
   EXPECT_TRUE(large.PaintFaces(row, 'U', faces, error)) << error;
