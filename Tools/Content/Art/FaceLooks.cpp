@@ -357,29 +357,30 @@ const SPropKind kPropKinds[] = {{"tankard", EFaceProp::kTankard, DrawTankard, tr
 SRgbaPicture ChainsLayer(int width, int height, double s)
 {
   SRgbaPicture layer = MakePicture(width, height);
-  const double bands[2][4] = {{0.02, 0.56, 0.72, 1.0}, {0.98, 0.56, 0.28, 1.0}};
+  const double bands[2][4] = {{0.02, 0.6, 0.64, 1.0}, {0.98, 0.6, 0.36, 1.0}};
   for (const auto& band : bands)
   {
     const double length = std::hypot((band[2] - band[0]) * width, (band[3] - band[1]) * height);
-    const int links = static_cast<int>(length / (3.2 * s));
+    const int links = static_cast<int>(length / (2.4 * s));
     for (int k = 0; k <= links; ++k)
     {
       const double t = static_cast<double>(k) / std::max(1, links);
+      // The chain sags between the shoulder and the collar.
       const double x = width * (band[0] + (band[2] - band[0]) * t);
-      const double y = height * (band[1] + (band[3] - band[1]) * t);
+      const double y = height * (band[1] + (band[3] - band[1]) * t) + 2.5 * s * std::sin(t * 3.14159);
       const bool upright = k % 2 == 0;
       drawkit::FillPolygon(
-          layer, drawkit::Ellipse(x, y, (upright ? 1.6 : 2.6) * s, (upright ? 2.6 : 1.6) * s), kIronDark);
+          layer, drawkit::Ellipse(x, y, (upright ? 1.1 : 1.9) * s, (upright ? 1.9 : 1.1) * s), kIronDark);
       drawkit::FillPolygon(
           layer,
-          drawkit::Ellipse(x - 0.3 * s, y - 0.3 * s, (upright ? 0.9 : 1.8) * s, (upright ? 1.8 : 0.9) * s),
+          drawkit::Ellipse(x - 0.3 * s, y - 0.3 * s, (upright ? 0.6 : 1.2) * s, (upright ? 1.2 : 0.6) * s),
           k % 3 == 0 ? kIronLight : kIron);
     }
   }
   const double cx = width / 2.0;
-  const double cy = height * 0.86;
-  drawkit::FillPolygon(layer, drawkit::Ellipse(cx, cy, 4.5 * s, 3.5 * s), kIronDark);
-  drawkit::FillPolygon(layer, drawkit::Ellipse(cx - 0.5 * s, cy - 0.5 * s, 3.2 * s, 2.2 * s), kIron);
+  const double cy = height * 0.93;
+  drawkit::FillPolygon(layer, drawkit::Ellipse(cx, cy, 3.5 * s, 2.6 * s), kIronDark);
+  drawkit::FillPolygon(layer, drawkit::Ellipse(cx - 0.5 * s, cy - 0.5 * s, 2.4 * s, 1.6 * s), kIron);
   return drawkit::Outlined(layer, kRim);
 }
 
