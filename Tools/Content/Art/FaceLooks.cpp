@@ -351,6 +351,39 @@ const SPropKind kPropKinds[] = {{"tankard", EFaceProp::kTankard, DrawTankard, tr
                                 {"purse", EFaceProp::kPurse, DrawPurse, true, 13, 21},
                                 {"hammer", EFaceProp::kHammer, DrawHammer, false, 8, 15}};
 
+// Heavy chains crossing the chest from both shoulders, link by link, a
+// ring of the links upright and the next flat, and an iron collar's
+// shackle where they meet.
+SRgbaPicture ChainsLayer(int width, int height, double s)
+{
+  SRgbaPicture layer = MakePicture(width, height);
+  const double bands[2][4] = {{0.02, 0.6, 0.64, 1.0}, {0.98, 0.6, 0.36, 1.0}};
+  for (const auto& band : bands)
+  {
+    const double length = std::hypot((band[2] - band[0]) * width, (band[3] - band[1]) * height);
+    const int links = static_cast<int>(length / (2.4 * s));
+    for (int k = 0; k <= links; ++k)
+    {
+      const double t = static_cast<double>(k) / std::max(1, links);
+      // The chain sags between the shoulder and the collar.
+      const double x = width * (band[0] + (band[2] - band[0]) * t);
+      const double y = height * (band[1] + (band[3] - band[1]) * t) + 2.5 * s * std::sin(t * 3.14159);
+      const bool upright = k % 2 == 0;
+      drawkit::FillPolygon(
+          layer, drawkit::Ellipse(x, y, (upright ? 1.1 : 1.9) * s, (upright ? 1.9 : 1.1) * s), kIronDark);
+      drawkit::FillPolygon(
+          layer,
+          drawkit::Ellipse(x - 0.3 * s, y - 0.3 * s, (upright ? 0.6 : 1.2) * s, (upright ? 1.2 : 0.6) * s),
+          k % 3 == 0 ? kIronLight : kIron);
+    }
+  }
+  const double cx = width / 2.0;
+  const double cy = height * 0.93;
+  drawkit::FillPolygon(layer, drawkit::Ellipse(cx, cy, 3.5 * s, 2.6 * s), kIronDark);
+  drawkit::FillPolygon(layer, drawkit::Ellipse(cx - 0.5 * s, cy - 0.5 * s, 2.4 * s, 1.6 * s), kIron);
+  return drawkit::Outlined(layer, kRim);
+}
+
 // Each tint's word and the colour the pale greys take.
 struct STintKind
 {
@@ -454,9 +487,9 @@ bool ParseFaceLook(const std::string& text, SFaceLook& look)
   std::istringstream in(text);
   for (std::string word; in >> word;)
   {
-    if (word == "mirror")
+    if (word == "mirror" || word == "chains" || word == "whole")
     {
-      look.mirror = true;
+      (word == "mirror" ? look.mirror : word == "chains" ? look.chained : look.whole) = true;
       continue;
     }
     const auto tint = std::find_if(std::begin(kTints), std::end(kTints),
@@ -486,6 +519,10 @@ bool ParseFaceLook(const std::string& text, SFaceLook& look)
       {
         return false;
       }
+      continue;
+    }
+    if (ParseMountLook(word, look.mount))
+    {
       continue;
     }
     const auto found = std::find_if(std::begin(kPropKinds), std::end(kPropKinds),
@@ -586,6 +623,10 @@ void DrawFaceProps(SRgbaPicture& face, const SFaceLook& look)
   // Each prop is drawn flat on a layer of its own, then shaded and laid on
   // the face with its shadow.
   const double s = face.width / 55.0;
+  if (look.chained)
+  {
+    LayShadedProp(face, ChainsLayer(face.width, face.height, s), s);
+  }
   const SRgb skin = prophands::SkinOf(face);
   for (const EFaceProp prop : look.props)
   {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Content/Art/FaceRider.h"
+#include "Content/Art/MountLooks.h"
 #include "Content/Art/PngFiles.h"
 
 #include <string>
@@ -37,6 +38,11 @@ enum class EFaceTint
 struct SFaceLook
 {
   bool mirror = false;
+  // Iron chains across the chest: a creature held captive.
+  bool chained = false;
+  // The picture's whole width in the face, not its head and shoulders: a
+  // creature seen whole.
+  bool whole = false;
   EFaceTint tint = EFaceTint::kNone;
   std::vector<EFaceProp> props;
   // The portrait (a path below the art root) whose head, hair and beard are
@@ -46,6 +52,8 @@ struct SFaceLook
   // of this portrait's mount, and where he sits; empty: a mount alone.
   std::string rider = {};
   SSaddle saddle = {};
+  // The mount as smoke or bones (MountLooks.h), under its rider.
+  SMountLook mount = {};
   // Where the portrait's own hand is, in hundredths of the face's width
   // and height: the props are held there (turned over where the hand is on
   // the other side of the face from where the prop is drawn by default);
@@ -54,10 +62,11 @@ struct SFaceLook
   int handY = 0;
 };
 
-// Words separated by spaces: "mirror", a tint ("auburn", "raven", "flaxen"),
+// Words separated by spaces: "mirror", "chains", "whole", a tint ("auburn", "raven", "flaxen"),
 // the props ("tankard", "lyre", "lantern", "chisel", "book", "rune",
 // "flame", "purse", "hammer"), "head=" or "rider=" with a portrait's path
-// and "saddle=" with the rider's seat (ParseSaddle), "hand=x:y" with the
+// and "saddle=" with the rider's seat (ParseSaddle), the mount's "smoke"
+// or "bones=" (ParseMountLook), "hand=x:y" with the
 // place of the portrait's hand (each from 1 to 100); false for an unknown
 // word.
 bool ParseFaceLook(const std::string& text, SFaceLook& look);

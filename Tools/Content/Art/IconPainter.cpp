@@ -6,6 +6,7 @@
 #include "Content/Art/GameIconSet.h"
 #include "Content/Art/IconGlyphs.h"
 #include "Content/Art/MasterPalette.h"
+#include "Content/Art/PictureLikeness.h"
 #include "Content/Art/PictureNames.h"
 #include "Content/Art/TileShapes.h"
 #include "Content/Tables/CsvColumns.h"
@@ -20,6 +21,9 @@ using picturenames::kIconSide;
 using tileshapes::Shade;
 
 constexpr int kIconInset = 6;
+// An imported picture is blown up at most this many times into its icon:
+// the art's small item sprites (a ring of 10 pixels) turn into blocks.
+constexpr int kIconMaxEnlargement = 2;
 
 struct SIconPainterLook
 {
@@ -191,11 +195,15 @@ bool CIconPainter::Paint(const SIconRequest& request, std::vector<SNamedPicture>
   const std::string prefix = kGameIconPrefix;
   if (from.rfind(prefix, 0) == 0 && m_iconSet != nullptr)
   {
-    SRgbaPicture icon;
-    if (!PackageIcon(from.substr(prefix.size()), look.colour, icon, error))
+    SRgbaPicture glyph;
+    if (!PackageGlyph(*m_iconSet, from.substr(prefix.size()), look.colour, kIconSide - 2 * kIconInset - 2,
+                      glyph, error))
       return false;
+    SRgbaPicture icon = IconPlate(look.colour);
+    OverlayPicture(icon, glyph, kIconInset - 1, kIconInset - 1);
     IconPips(icon, request.level);
     Add(request.name, icon, out);
+    KeepItemPicture(request, glyph);
     return true;
   }
   const auto building = m_buildingArt.find(request.id);
@@ -217,21 +225,33 @@ bool CIconPainter::Paint(const SIconRequest& request, std::vector<SNamedPicture>
   SRgbaPicture picture;
   if (!ReadPng((std::filesystem::path(m_artRoot) / source->second).string(), picture, error))
     return false;
+  const SRgbaPicture trimmed = TrimPicture(picture);
+  const int room = kIconSide - 2 * kIconInset;
+  if (trimmed.width * kIconMaxEnlargement < room && trimmed.height * kIconMaxEnlargement < room)
+  {
+    error = source->second + " draws " + std::to_string(trimmed.width) + " x " +
+            std::to_string(trimmed.height) + " pixels: blown up into the icon's " + std::to_string(room) +
+            " it would show blocks (name a picture " + "of at least " +
+            std::to_string((room + kIconMaxEnlargement - 1) / kIconMaxEnlargement) +
+            " pixels, or an icon of the icon package)";
+    return false;
+  }
   SRgbaPicture icon = FramedIcon(picture, look.colour);
   IconPips(icon, request.level);
   Add(request.name, icon, out);
+  KeepItemPicture(request, trimmed);
   return true;
 }
 
-bool CIconPainter::PackageIcon(const std::string& name, const SRgb& colour, SRgbaPicture& icon,
-                               std::string& error) const
+void CIconPainter::KeepItemPicture(const SIconRequest& request, const SRgbaPicture& picture)
 {
-  SRgbaPicture glyph;
-  if (!PackageGlyph(*m_iconSet, name, colour, kIconSide - 2 * kIconInset - 2, glyph, error))
-    return false;
-  icon = IconPlate(colour);
-  OverlayPicture(icon, glyph, kIconInset - 1, kIconInset - 1);
-  return true;
+  if (request.kind == "item")
+    m_items.push_back({request.name, picture});
+}
+
+std::vector<std::string> CIconPainter::ItemLookalikes() const
+{
+  return FindLookalikes(m_items, {}, true, ELikenessColours::kCount);
 }
 
 void CIconPainter::PaintFixed(std::vector<SNamedPicture>& out)

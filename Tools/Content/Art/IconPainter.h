@@ -3,6 +3,7 @@
 #include "Content/Art/ArtColours.h"
 #include "Content/Art/CapitalPainter.h"
 #include "Content/Art/ImageDbBuilder.h"
+#include "Content/Art/PictureLikeness.h"
 #include "Content/Art/PngFiles.h"
 
 #include <map>
@@ -51,19 +52,27 @@ public:
   // Buildings show their capital picture, where it is imported.
   void SetBuildingArt(std::map<std::string, SCapitalArt> art) { m_buildingArt = std::move(art); }
 
+  // False where an imported picture is so small that it would be blown up
+  // into blocks (more than twice its size) to fill the icon.
   bool Paint(const SIconRequest& request, std::vector<SNamedPicture>& out, std::string& error);
+  // The items painted so far whose pictures look alike (PictureLikeness.h:
+  // outlines and brightness, whatever the colours and file names), one
+  // line a pair; drawn glyphs, which stand for whole categories, are not
+  // compared.
+  std::vector<std::string> ItemLookalikes() const;
   // City icons by race and level, the walls and the research marker.
   void PaintFixed(std::vector<SNamedPicture>& out);
 
 private:
   void Add(const std::string& name, const SRgbaPicture& picture, std::vector<SNamedPicture>& out);
-  bool PackageIcon(const std::string& name, const SRgb& colour, SRgbaPicture& icon, std::string& error) const;
+  void KeepItemPicture(const SIconRequest& request, const SRgbaPicture& picture);
 
   CMasterPalette& m_palette;
   std::string m_artRoot;
   const CGameIconSet* m_iconSet;
   std::map<std::string, std::string> m_sources;
   std::map<std::string, SCapitalArt> m_buildingArt;
+  std::vector<SNamedLayer> m_items;
 };
 
 // The prefix of an icon package's picture in the icon list.

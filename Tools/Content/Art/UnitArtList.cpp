@@ -5,6 +5,7 @@
 #include "Content/Art/UnitFaceRules.h"
 #include "Content/Tables/CsvColumns.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <map>
@@ -174,6 +175,8 @@ bool ReadLordArtList(const std::string& path, std::vector<SLordArt>& rows, std::
   {
     return false;
   }
+  // LOOK is optional: what is drawn on the portrait (FaceLooks.h).
+  const auto look = std::find(records[0].fields.begin(), records[0].fields.end(), "LOOK");
   for (size_t i = 1; i < records.size(); ++i)
   {
     const std::string face = Field(records[i], c[0]);
@@ -183,7 +186,9 @@ bool ReadLordArtList(const std::string& path, std::vector<SLordArt>& rows, std::
               "\" is no large face name (8 of A-Z and 0-9, \"L\" sixth)";
       return false;
     }
-    rows.push_back({face, Field(records[i], c[1]), Field(records[i], c[2])});
+    rows.push_back({face, Field(records[i], c[1]), Field(records[i], c[2]),
+                    look == records[0].fields.end() ? std::string()
+                                                    : Field(records[i], look - records[0].fields.begin())});
   }
   return true;
 }

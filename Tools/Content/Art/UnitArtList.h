@@ -49,12 +49,15 @@ struct SUnitArt
 };
 
 // The lord portraits (Content/Pictures/Lords.csv): FACE (large name, "L" in
-// the sixth place; the small twin has "S"), PORTRAIT, RECOLOUR.
+// the sixth place; the small twin has "S"), PORTRAIT, RECOLOUR and, where
+// the file has the column, LOOK as in the unit list (another head on the
+// portrait, a tint, a rider...).
 struct SLordArt
 {
   std::string face;
   std::string portrait;
   std::string recolour;
+  std::string look = {};
 };
 
 // One unit type of the game data: its id, race id and whether it can lead a

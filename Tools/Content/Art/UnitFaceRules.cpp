@@ -135,13 +135,19 @@ char SexOfNames(const std::vector<std::string>& names, std::string& which)
   return told;
 }
 
+bool FaceFromFigure(const SUnitArt& row)
+{
+  return row.portrait.empty() || row.portrait == row.sprite ||
+         row.portrait.find("/units/") != std::string::npos;
+}
+
 bool CheckUnitFace(const SUnitArt& row, const SGameUnit& unit, std::string& error)
 {
   const std::string where = "line " + std::to_string(row.line) + ": unit " + row.unitId;
-  if (row.portrait.empty() || row.portrait == row.sprite || row.portrait.find("/units/") != std::string::npos)
+  if (row.portrait.empty() || (FaceFromFigure(row) && !unit.large))
   {
     error = where + " has no face of its own: its face would be its map figure blown up (PORTRAIT names a "
-                    "portrait)";
+                    "portrait, or for a large creature its large figure)";
     return false;
   }
   SFaceLook look;

@@ -13,8 +13,14 @@
 // languages that tell different sexes give '?' and name them in `which`.
 char SexOfNames(const std::vector<std::string>& names, std::string& which);
 
+// Whether a row's face is drawn from a figure of the art (its own map
+// figure, or another picture of the units' folders) instead of a portrait.
+bool FaceFromFigure(const SUnitArt& row);
+
 // A row's face against its unit: drawn from a portrait of its own, not the
-// unit's map figure blown up; the sex it shows ("m", "f" or "-"; a
+// unit's map figure blown up (only a large creature, whose figure the art
+// draws large, may show it; the painter measures that it is not blown
+// up); the sex it shows ("m", "f" or "-"; a
 // portrait named "+female" shows a woman) is the unit's, and the unit's
 // names in the three languages tell the data's sex where they tell one.
 bool CheckUnitFace(const SUnitArt& row, const SGameUnit& unit, std::string& error);

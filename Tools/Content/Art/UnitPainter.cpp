@@ -2,6 +2,7 @@
 
 #include "Content/Art/FaceMarks.h"
 #include "Content/Art/MasterPalette.h"
+#include "Content/Art/UnitFaceRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -327,12 +328,26 @@ SRgbaPicture Bust(const SRgbaPicture& source, int width, int height, int headroo
 }
 }
 
-SRgbaPicture CUnitPainter::Portrait(const SRgbaPicture& source, char race, int width, int height,
-                                    EFaceMark mark, const SFaceLook& look,
-                                    const SRgbaPicture* headSource) const
+SRgbaPicture CUnitPainter::Layer(const SFaceSource& face, int width, int height) const
+{
+  // Head and shoulders (Bust), with another portrait's head where the look
+  // sets one; a marked rank's face leaves room above the head for its mark
+  // and shows less of the shoulders, the head keeping its size.
+  const int headroom = FaceMarkHeadroom(face.mark, width);
+  SRgbaPicture fitted =
+      Bust(face.picture, width, height, headroom, face.look.whole || !face.look.rider.empty());
+  if (fitted.width > 0 && face.head.width > 0)
+  {
+    fitted = WithHead(fitted, Bust(face.head, width, height, headroom));
+  }
+  return fitted;
+}
+
+SRgbaPicture CUnitPainter::Portrait(const SFaceSource& face, char race, int width, int height) const
 {
   // A backdrop in the race colour (a marked rank's in its own), dark at the
   // top, in a thin frame of the race colour.
+  const EFaceMark mark = face.mark;
   SRgbaPicture out = MakePicture(width, height);
   const SRgb raceColour = RaceColour(RaceIndexOf(race));
   const SRgb colour = mark == EFaceMark::kNone ? raceColour : FaceMarkColour(mark);
@@ -348,16 +363,9 @@ SRgbaPicture CUnitPainter::Portrait(const SRgbaPicture& source, char race, int w
                 static_cast<int>(colour.b * t * glow + 10)});
     }
   }
-  // Head and shoulders (Bust), with another portrait's head where the look
-  // sets one; a marked rank's face leaves room above the head for its mark
-  // and shows less of the shoulders, the head keeping its size.
   const int headroom = FaceMarkHeadroom(mark, width);
   SFaceHead head{width / 2, headroom, width / 6};
-  SRgbaPicture fitted = Bust(source, width, height, headroom, !look.rider.empty());
-  if (fitted.width > 0 && headSource != nullptr)
-  {
-    fitted = WithHead(fitted, Bust(*headSource, width, height, headroom));
-  }
+  const SRgbaPicture fitted = Layer(face, width, height);
   if (fitted.width > 0)
   {
     OverlayPicture(out, fitted, 1, headroom);
@@ -378,39 +386,37 @@ SRgbaPicture CUnitPainter::Portrait(const SRgbaPicture& source, char race, int w
     PutPixel(out, 0, y, frame);
     PutPixel(out, width - 1, y, frame);
   }
-  DrawFaceProps(out, look);
+  DrawFaceProps(out, face.look);
   DrawFaceMark(out, mark, head);
   return out;
 }
 
-bool CUnitPainter::PaintFaces(const SUnitArt& row, char race, std::vector<SNamedPicture>& out,
-                              std::string& error)
+bool CUnitPainter::PrepareFace(const SFaceRequest& request, char race, SFaceSource& face, std::string& error)
 {
   SRgbaPicture source;
   if (m_root.empty())
   {
     source = DrawnFigure(race, 40, 60);
   }
-  else if (!Load(row.portrait.empty() ? row.sprite : row.portrait, source, error))
+  else if (!Load(request.portrait, source, error))
   {
     return false;
   }
-  EFaceMark mark = EFaceMark::kNone;
-  if (!ParseFaceMark(row.mark, mark))
+  if (!ParseFaceMark(request.mark, face.mark))
   {
-    error = "no such mark of rank: \"" + row.mark + "\"";
+    error = "no such mark of rank: \"" + request.mark + "\"";
     return false;
   }
-  SFaceLook look;
-  if (!ParseFaceLook(row.look, look))
+  if (!ParseFaceLook(request.look, face.look))
   {
-    error = "no such look of a face: \"" + row.look + "\"";
+    error = "no such look of a face: \"" + request.look + "\"";
     return false;
   }
+  const SFaceLook& look = face.look;
   // Amber tells a dwarf's battle figure from another's of the same art; on
   // a portrait it only hides the face under a gold wash.
-  const std::string recolour = row.recolour == "amber" ? "" : row.recolour;
-  SRgbaPicture mount = Prepared(source, race, recolour);
+  const std::string recolour = request.recolour == "amber" ? "" : request.recolour;
+  SRgbaPicture mount = LookedMount(Prepared(source, race, recolour), look.mount);
   if (!m_root.empty() && !look.rider.empty())
   {
     SRgbaPicture rider;
@@ -420,59 +426,92 @@ bool CUnitPainter::PaintFaces(const SUnitArt& row, char race, std::vector<SNamed
     }
     mount = WithRider(mount, Prepared(rider, race, recolour), look.saddle);
   }
-  const SRgbaPicture prepared = LookedPortrait(mount, look);
-  SRgbaPicture head;
+  face.picture = LookedPortrait(mount, look);
+  face.head = {};
   if (!m_root.empty() && !look.head.empty())
   {
-    if (!Load(look.head, head, error))
+    if (!Load(look.head, face.head, error))
     {
       return false;
     }
-    head = LookedPortrait(Prepared(head, race, recolour), look);
+    face.head = LookedPortrait(Prepared(face.head, race, recolour), look);
   }
-  const SRgbaPicture* headSource = head.width > 0 ? &head : nullptr;
-  out.push_back(
-      {row.face, Indexed(Portrait(prepared, race, kFaceWidth, kFaceHeight, mark, look, headSource))});
-  out.push_back({SmallFaceName(row.face), Indexed(Portrait(prepared, race, kSmallFaceWidth, kSmallFaceHeight,
-                                                           mark, look, headSource))});
   return true;
 }
 
-bool CUnitPainter::LordSource(const SLordArt& row, SRgbaPicture& prepared, std::string& error)
+CUnitPainter::SFaceRequest CUnitPainter::UnitRequest(const SUnitArt& row)
 {
-  const char race = row.face.size() > 1 ? row.face[1] : 'N';
-  SRgbaPicture source;
-  if (m_root.empty())
-  {
-    source = DrawnFigure(race, 40, 60);
-  }
-  else if (!Load(row.portrait, source, error))
+  return {row.portrait.empty() ? row.sprite : row.portrait, row.recolour, row.look, row.mark};
+}
+
+CUnitPainter::SFaceRequest CUnitPainter::LordRequest(const SLordArt& row)
+{
+  return {row.portrait, row.recolour, row.look, ""};
+}
+
+char CUnitPainter::LordRace(const SLordArt& row)
+{
+  return row.face.size() > 1 ? row.face[1] : 'N';
+}
+
+bool CUnitPainter::PaintFaces(const SUnitArt& row, char race, std::vector<SNamedPicture>& out,
+                              std::string& error)
+{
+  SFaceSource face;
+  if (!PrepareFace(UnitRequest(row), race, face, error))
   {
     return false;
   }
-  prepared = Prepared(source, race, row.recolour);
+  // A large creature's figure makes its face only where the art draws it
+  // at least as wide as the face's head and shoulders: never blown up.
+  const int drawnWidth = TrimPicture(face.picture).width;
+  if (HasArt() && FaceFromFigure(row) && drawnWidth * 4 / 5 < kFaceWidth - 2)
+  {
+    error = "its face would be its figure blown up: " + std::to_string(drawnWidth) +
+            " pixels wide, a face needs a picture of " + std::to_string((kFaceWidth - 2) * 5 / 4);
+    return false;
+  }
+  out.push_back({row.face, Indexed(Portrait(face, race, kFaceWidth, kFaceHeight))});
+  out.push_back({SmallFaceName(row.face), Indexed(Portrait(face, race, kSmallFaceWidth, kSmallFaceHeight))});
   return true;
 }
 
 bool CUnitPainter::PaintLord(const SLordArt& row, std::vector<SNamedPicture>& out, std::string& error)
 {
-  SRgbaPicture prepared;
-  if (!LordSource(row, prepared, error))
+  SFaceSource face;
+  const char race = LordRace(row);
+  if (!PrepareFace(LordRequest(row), race, face, error))
     return false;
-  const char race = row.face.size() > 1 ? row.face[1] : 'N';
-  out.push_back({row.face, Indexed(Portrait(prepared, race, kLordWidth, kLordHeight, EFaceMark::kNone))});
-  out.push_back({SmallFaceName(row.face),
-                 Indexed(Portrait(prepared, race, kFaceWidth, kFaceHeight, EFaceMark::kNone))});
+  out.push_back({row.face, Indexed(Portrait(face, race, kLordWidth, kLordHeight))});
+  out.push_back({SmallFaceName(row.face), Indexed(Portrait(face, race, kFaceWidth, kFaceHeight))});
   return true;
 }
 
 bool CUnitPainter::LordPortrait(const SLordArt& row, int width, int height, SRgbaPicture& portrait,
                                 std::string& error)
 {
-  SRgbaPicture prepared;
-  if (!LordSource(row, prepared, error))
+  SFaceSource face;
+  if (!PrepareFace(LordRequest(row), LordRace(row), face, error))
     return false;
-  portrait = Portrait(prepared, row.face.size() > 1 ? row.face[1] : 'N', width, height, EFaceMark::kNone);
+  portrait = Portrait(face, LordRace(row), width, height);
+  return true;
+}
+
+bool CUnitPainter::FaceLayer(const SUnitArt& row, char race, SRgbaPicture& layer, std::string& error)
+{
+  SFaceSource face;
+  if (!PrepareFace(UnitRequest(row), race, face, error))
+    return false;
+  layer = Layer(face, kFaceWidth, kFaceHeight);
+  return true;
+}
+
+bool CUnitPainter::LordLayer(const SLordArt& row, SRgbaPicture& layer, std::string& error)
+{
+  SFaceSource face;
+  if (!PrepareFace(LordRequest(row), LordRace(row), face, error))
+    return false;
+  layer = Layer(face, kFaceWidth, kFaceHeight);
   return true;
 }
 

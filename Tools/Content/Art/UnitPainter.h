@@ -34,12 +34,20 @@ class CUnitPainter
 public:
   CUnitPainter(CMasterPalette& palette, std::string artRoot);
 
+  // Whether the pictures are imported (false: drawn placeholders).
+  bool HasArt() const { return !m_root.empty(); }
   // The face and its small twin.
   bool PaintFaces(const SUnitArt& row, char race, std::vector<SNamedPicture>& out, std::string& error);
   // A lord portrait, large and small.
   bool PaintLord(const SLordArt& row, std::vector<SNamedPicture>& out, std::string& error);
   // The same lord portrait in RGBA at any size (the lord menu's clips).
   bool LordPortrait(const SLordArt& row, int width, int height, SRgbaPicture& portrait, std::string& error);
+  // The person a unit's face or a lord's portrait shows, at the face's
+  // size: the head and shoulders as they stand in the frame, transparent
+  // around them, without backdrop, frame, tools or mark (what the lords'
+  // portraits are compared with the units' faces by).
+  bool FaceLayer(const SUnitArt& row, char race, SRgbaPicture& layer, std::string& error);
+  bool LordLayer(const SLordArt& row, SRgbaPicture& layer, std::string& error);
   // The still of every facing and its shadow twin.
   bool PaintFigures(const SUnitArt& row, char race, std::vector<SNamedPicture>& out, std::string& error);
   // The stills of a race's stack whose leader has fallen (a standard), for
@@ -59,14 +67,34 @@ public:
 
 private:
   bool Load(const std::string& relative, SRgbaPicture& picture, std::string& error);
-  // A lord's portrait art, recoloured for its race.
-  bool LordSource(const SLordArt& row, SRgbaPicture& prepared, std::string& error);
+  // What a face is drawn from: a picture below the art root, its
+  // recolour, its look and its mark of rank.
+  struct SFaceRequest
+  {
+    std::string portrait;
+    std::string recolour;
+    std::string look;
+    std::string mark;
+  };
+  // A face's picture made ready: recoloured, with its rider, turned and
+  // tinted as its look says, with the other portrait's head its look sets.
+  struct SFaceSource
+  {
+    SRgbaPicture picture;
+    SRgbaPicture head;
+    SFaceLook look;
+    EFaceMark mark = EFaceMark::kNone;
+  };
+  static SFaceRequest UnitRequest(const SUnitArt& row);
+  static SFaceRequest LordRequest(const SLordArt& row);
+  static char LordRace(const SLordArt& row);
+  bool PrepareFace(const SFaceRequest& request, char race, SFaceSource& face, std::string& error);
   bool Figure(const SUnitArt& row, char race, bool upward, SRgbaPicture& figure, std::string& error);
-  // The face of a portrait or figure on its backdrop, with another
-  // portrait's head where one is given, the props of its look and the
-  // rank's mark.
-  SRgbaPicture Portrait(const SRgbaPicture& source, char race, int width, int height, EFaceMark mark,
-                        const SFaceLook& look = {}, const SRgbaPicture* headSource = nullptr) const;
+  // The head and shoulders of a face, fitted below its mark's headroom.
+  SRgbaPicture Layer(const SFaceSource& face, int width, int height) const;
+  // The face on its backdrop, with the props of its look and the rank's
+  // mark.
+  SRgbaPicture Portrait(const SFaceSource& face, char race, int width, int height) const;
   SRgbaPicture Prepared(const SRgbaPicture& source, char race, const std::string& recolour) const;
   SIndexedPicture Indexed(const SRgbaPicture& picture);
 

@@ -42,6 +42,7 @@
 #include "Content/Art/CapitalPainter.h"
 #include "Content/Art/GameIconSet.h"
 #include "Content/Art/IconPainter.h"
+#include "Content/Art/LordPortraitRules.h"
 #include "Content/Art/MapMock.h"
 #include "Content/Art/MapObjectImport.h"
 #include "Content/Art/MapObjectPainter.h"
@@ -247,6 +248,10 @@ int MakeUnits(int argc, char** argv, const std::string& iconSetPath)
       return Fail(lord.face + ": " + error);
     }
   }
+  if (!CheckLordPortraits(painter, rows, races, lords, error))
+  {
+    return Fail(argv[4] + std::string(": ") + error);
+  }
   for (char race : {'H', 'D', 'E', 'U', 'N'})
   {
     painter.PaintRaceStandards(race, figures);
@@ -299,6 +304,15 @@ int MakeIcons(char** argv)
     {
       return Fail(request.name + ": " + error);
     }
+  }
+  std::string lookalikes;
+  for (const std::string& finding : painter.ItemLookalikes())
+  {
+    lookalikes += (lookalikes.empty() ? "" : "; ") + finding;
+  }
+  if (!lookalikes.empty())
+  {
+    return Fail(argv[4] + std::string(": two items show one picture: ") + lookalikes);
   }
   painter.PaintFixed(icons);
   if (!WriteArtDatabase(argv[10], icons, palette.Screen(), error))
