@@ -2,6 +2,8 @@
 
 #include "Data/Loading/LoadedTables.h"
 #include "Data/Loading/TGlobalTable.h"
+#include "Data/Modifiers/ModifierTable.h"
+#include "Data/Modifiers/TUnitModifier.h"
 #include "Data/Races/CLordLeaderUpg.h"
 #include "Data/Races/TLordType.h"
 #include "Data/Units/IUsLeader.h"
@@ -232,10 +234,14 @@ bool GetLeaderUpgradeChoices(std::vector<CKelmoraID>* list, const CKelmoraID& un
   CKelUnit::ModifierIds carried;
   unit->GetModifierIds(&carried);
   const int level = LevelOf(unit->GetUnitType());
+  const CGlobalData* globals = CGlobalData::Get();
   for (const CLordLeaderUpg::Entry& entry : *lord->GetLeaderUpgrades())
   {
+    // A gift the leader has already, by his type or another gift, is none.
+    const TUnitModifier* gift = globals != nullptr ? FindModifier(*globals, entry.modifierId) : nullptr;
     if (level >= entry.minLevel &&
-        std::find(carried.begin(), carried.end(), entry.modifierId) == carried.end())
+        std::find(carried.begin(), carried.end(), entry.modifierId) == carried.end() &&
+        (gift == nullptr || !gift->AddsNothingTo(unit->GetUnitType())))
     {
       list->push_back(entry.modifierId);
     }
