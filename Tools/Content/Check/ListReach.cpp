@@ -1,13 +1,17 @@
 #include "Content/Check/ListReach.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <iterator>
 
 namespace
 {
 bool IsNumber(const std::string& text)
 {
-  return !text.empty() && text.size() < 6 && std::all_of(text.begin(), text.end(), ::isdigit);
+  return !text.empty() && text.size() < 6 &&
+         std::all_of(text.begin(), text.end(),
+                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
 bool IsSet(const std::string& value)
@@ -37,8 +41,9 @@ bool ListReach::RaceMost(const char* const* fields, std::size_t count, int& most
     return false;
   most = 0;
   for (std::size_t row = 0; row < races->GetRowCount(); ++row)
-    most = std::max(most, static_cast<int>(std::count_if(fields, fields + count, [&](const char* field)
-                                                          { return IsSet(races->Get(row, field)); })));
+    most = std::max(most, static_cast<int>(std::count_if(fields, fields + count,
+                                                         [&](const char* field)
+                                                         { return IsSet(races->Get(row, field)); })));
   return true;
 }
 
@@ -60,7 +65,8 @@ bool ListReach::Most(const std::string& kind, int& most, std::string& error)
     return RaceMost(kLeaderFields, std::size(kLeaderFields), most, error);
   const std::size_t mark = kind.find_first_of("?/");
   const std::string name = kind.substr(0, mark);
-  if (name.empty() || name.find('.') != std::string::npos || (mark != std::string::npos && mark + 1 >= kind.size()))
+  if (name.empty() || name.find('.') != std::string::npos ||
+      (mark != std::string::npos && mark + 1 >= kind.size()))
   {
     error = "'" + kind + "' is no count of entries";
     return false;

@@ -12,7 +12,8 @@
 // entries can outnumber its rows has its scroll buttons. Any fault fails
 // the build.
 //   dlgcheck [--shown <list.txt> <Globals> <Scenarios>] [--lists <list.txt> <Globals>] [--fonts <folder>]
-//            [--pictures <list.txt>] <Tapp.dbf> <bindings.txt> <texts.txt> <name>=<script.dlg>:<images.dbi>...
+//            [--pictures <list.txt>] <Tapp.dbf> <bindings.txt> <texts.txt>
+//            <name>=<script.dlg>:<images.dbi>...
 // A line of bindings.txt names script, dialog and control, and may name the
 // text the control shows. A line of the shown texts' list names script,
 // dialog, control (or the text's part of a list box's line:
@@ -310,10 +311,11 @@ int main(int argc, char** argv)
   }
   if (argc < 5)
   {
-    std::fprintf(stderr, "usage: dlgcheck [--shown <list.txt> <Globals> <Scenarios>] [--lists <list.txt> <Globals>] "
-                         "[--fonts <folder>] "
-                         "[--pictures <list.txt>] <Tapp.dbf> <bindings.txt> <texts.txt> "
-                         "<name>=<script.dlg>:<images.dbi>...\n");
+    std::fprintf(stderr,
+                 "usage: dlgcheck [--shown <list.txt> <Globals> <Scenarios>] [--lists <list.txt> <Globals>] "
+                 "[--fonts <folder>] "
+                 "[--pictures <list.txt>] <Tapp.dbf> <bindings.txt> <texts.txt> "
+                 "<name>=<script.dlg>:<images.dbi>...\n");
     return 2;
   }
   std::map<std::string, std::vector<std::string>> texts;

@@ -2,8 +2,8 @@
 // check that fails the build on scripts, pictures, texts and bindings.
 #include "Content/Check/DialogContent.h"
 #include "Content/Check/CTextFit.h"
-#include "Content/Check/ListReach.h"
 #include "Content/Check/CodePictures.h"
+#include "Content/Check/ListReach.h"
 #include "Content/Tables/DbfTools.h"
 #include "Engine/Images/ImageDb.h"
 #include "TestFiles.h"
@@ -221,16 +221,15 @@ TEST_F(DialogContentTest, TheCheckPassesGoodContentAndNamesEveryFault)
 // buttons, written above it: the list finds them when it is made.
 TEST_F(DialogContentTest, AListThatCanHoldMoreThanItsRowsNeedsItsScrollButtons)
 {
-  zvtest::WriteFile(m_dir / "lists.dlg",
-                    "DIALOG\tDLG_LISTS,0,0,200,300,0\nBEGIN\n"
-                    "\tBUTTON\tBTN_UP,160,10,184,34,SUPN,SUPH,SUPP,SUPD,,0\n"
-                    "\tBUTTON\tBTN_DOWN,160,46,184,70,SDOWNN,SDOWNH,SDOWNP,SDOWND,,0\n"
-                    "\tLBOX\tLBOX_SCROLLED,10,10,150,70,20,BTN_UP,BTN_DOWN,,\n"
-                    "\tLBOX\tLBOX_BARE,10,80,150,140,20,,,,\n"
-                    "\tLBOX\tLBOX_LATE,10,150,150,210,20,BTN_LATE,BTN_DOWN,,\n"
-                    "\tBUTTON\tBTN_LATE,160,150,184,174,SUPN,SUPH,SUPP,SUPD,,0\n"
-                    "\tTLBOX\tTLBOX_TEXTS,10,220,150,290,,,,\n"
-                    "END\n");
+  zvtest::WriteFile(m_dir / "lists.dlg", "DIALOG\tDLG_LISTS,0,0,200,300,0\nBEGIN\n"
+                                         "\tBUTTON\tBTN_UP,160,10,184,34,SUPN,SUPH,SUPP,SUPD,,0\n"
+                                         "\tBUTTON\tBTN_DOWN,160,46,184,70,SDOWNN,SDOWNH,SDOWNP,SDOWND,,0\n"
+                                         "\tLBOX\tLBOX_SCROLLED,10,10,150,70,20,BTN_UP,BTN_DOWN,,\n"
+                                         "\tLBOX\tLBOX_BARE,10,80,150,140,20,,,,\n"
+                                         "\tLBOX\tLBOX_LATE,10,150,150,210,20,BTN_LATE,BTN_DOWN,,\n"
+                                         "\tBUTTON\tBTN_LATE,160,150,184,174,SUPN,SUPH,SUPP,SUPD,,0\n"
+                                         "\tTLBOX\tTLBOX_TEXTS,10,220,150,290,,,,\n"
+                                         "END\n");
   CDialogScript script;
   std::string error;
   ASSERT_TRUE(script.Load(Path("lists.dlg"), error)) << error;
@@ -252,7 +251,8 @@ TEST_F(DialogContentTest, AListThatCanHoldMoreThanItsRowsNeedsItsScrollButtons)
   };
   const Case cases[] = {
       {"LBOX_BARE", 3, ""},
-      {"LBOX_BARE", 4, "DLG_LISTS LBOX_BARE: shows 3 rows of up to 4 entries but has no previous and next buttons"},
+      {"LBOX_BARE", 4,
+       "DLG_LISTS LBOX_BARE: shows 3 rows of up to 4 entries but has no previous and next buttons"},
       {"LBOX_BARE", ListReach::kAny, "shows 3 rows of any number of entries"},
       {"LBOX_SCROLLED", ListReach::kAny, ""},
       {"LBOX_SCROLLED", 40, ""},
@@ -290,9 +290,8 @@ TEST_F(DialogContentTest, TheMostEntriesOfAListComeFromTheTables)
     const char* kind;
     int most;
   };
-  const Case cases[] = {{"12", 12},           {"any", ListReach::kAny}, {"race.soldiers", 4},
-                        {"race.leaders", 5},  {"GSpells", 5},           {"GSpells?SUMMON", 2},
-                        {"GSpells/LEVEL", 3}};
+  const Case cases[] = {{"12", 12},     {"any", ListReach::kAny}, {"race.soldiers", 4}, {"race.leaders", 5},
+                        {"GSpells", 5}, {"GSpells?SUMMON", 2},    {"GSpells/LEVEL", 3}};
   for (const Case& c : cases)
   {
     int most = -2;

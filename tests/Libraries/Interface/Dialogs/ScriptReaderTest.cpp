@@ -62,11 +62,15 @@ TEST(ScriptTokensTest, SeparatorsBlanksAndNumbers)
     std::vector<std::string> tokens;
   };
   const Case cases[] = {
-      {"A, B", {"A", "B", ""}}, {"A ,B", {"A", "", "B"}},
-      {"A,,B", {"A", "", "B"}}, {"  BUTTON\tBTN_OK,1,2", {"BUTTON", "BTN_OK", "1", "2"}},
-      {"", {"", ""}},           {"X\r\nY", {"X", "Y"}},
+      {"A, B", {"A", "B", ""}},
+      {"A ,B", {"A", "", "B"}},
+      {"A,,B", {"A", "", "B"}},
+      {"  BUTTON\tBTN_OK,1,2", {"BUTTON", "BTN_OK", "1", "2"}},
+      {"", {"", ""}},
+      {"X\r\nY", {"X", "Y"}},
       // A vertical tab or form feed ends a field as a space does.
-      {"GI0\v,B", {"GI0", "", "B"}}, {"A\fB", {"A", "B"}},
+      {"GI0\v,B", {"GI0", "", "B"}},
+      {"A\fB", {"A", "B"}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Tokens(c.line, static_cast<int>(c.tokens.size())), c.tokens) << c.line;
