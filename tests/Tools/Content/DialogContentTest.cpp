@@ -278,7 +278,7 @@ TEST_F(DialogContentTest, TheMostEntriesOfAListComeFromTheTables)
                     "RACE_ID:C:10,NOBLE:C:10,SOLDIER_1:C:10,SOLDIER_2:C:10,SOLDIER_3:C:10,SOLDIER_4:C:10,"
                     "SOLDIER_5:C:10,LEADER_1:C:10,LEADER_2:C:10,LEADER_3:C:10,LEADER_4:C:10\n"
                     "R1,N1,S1,S2,,,S5,L1,,,\n"
-                    "R2,,S1,S2,S3,S4,,L1,L2,L3,L4\n");
+                    "R2,N2,S1,S2,S3,S4,,L1,L2,L3,L4\n");
   zvtest::WriteFile(m_dir / "GSpells.csv", "SPELL_ID:C:10,LEVEL:N:5,SUMMON:C:10\n"
                                            "A,1,\nB,1,U1\nC,2,\nD,1,\nE,3,U2\n");
   std::string error;

@@ -21,6 +21,7 @@
 #include "Data/Races/TRaceType.h"
 #include "Data/Units/IUsRacialSoldier.h"
 #include "Data/Units/IUsSoldier.h"
+#include "Data/Units/IUsUnit.h"
 #include "Data/Units/UnitCasts.h"
 #include "Data/World/CTurnNumber.h"
 #include "Data/World/TBuildingType.h"
@@ -29,6 +30,8 @@
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Overlays/CCursor.h"
 #include "LoopScript.h"
+#include "Popups/DragDrop/Units/CDDEmptyGroup.h"
+#include "Popups/DragDrop/Units/CDDReinfGroup.h"
 #include "Popups/Install/InstallScreens.h"
 #include "Popups/Stacks/CCityStackInterf.h"
 #include "Popups/Stacks/Hire/CEnrollUnitInterf.h"
@@ -40,17 +43,21 @@
 #include "Scenario/Players/CKelPlayer.h"
 #include "Scenario/Players/CPlayerBuildings.h"
 #include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Units/CKelUnit.h"
 #include "Scenario/Units/CKelUnitList.h"
+#include "Scenario/Units/UnitQueries.h"
 #include "Scenario/Visitors/Stacks/CVisitorEraseStack.h"
 #include "Scenario/Visitors/Units/CVisitorAddUnitToGroup.h"
 #include "SceneKit.h"
 #include "SceneSteps.h"
 #include "ScreenShots.h"
+#include "Server/Actions/ActionChecks.h"
 #include "Server/Rules/PlayerMeans.h"
 #include "Server/Rules/UnitLookups.h"
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -60,6 +67,9 @@ namespace
 {
 const std::vector<std::string> kHireShots = {"screen", "soldiers", "last-soldier",
                                              "hired",  "leaders",  "noble"};
+
+// The highest unit level a scenario allows.
+constexpr int kHireMaxUnitLevel = 4;
 
 std::string g_hireWork;
 std::vector<std::string> g_hireFailures;
@@ -77,7 +87,8 @@ bool HireSceneGiveBuildings(CKelmoraScenarioMap& scenario, const CKelmoraID& pla
   auto* buildings = owner ? FindObjectAs<CPlayerBuildings>(&scenario, owner->GetBuildingsId()) : nullptr;
   CScenarioInfo* info = GetScenarioInfo(&scenario);
   if (race == nullptr || buildings == nullptr || info == nullptr ||
-      !info->SetLimits(info->GetMaxSpellLevel(), 5, info->GetMaxLeaderLevel(), info->GetMaxCity()))
+      !info->SetLimits(info->GetMaxSpellLevel(), kHireMaxUnitLevel, info->GetMaxLeaderLevel(),
+                       info->GetMaxCity()))
     return false;
   for (const LUnitBranch* branch : kHireBranches)
   {
@@ -96,11 +107,18 @@ bool HireSceneGiveBuildings(CKelmoraScenarioMap& scenario, const CKelmoraID& pla
   return false;
 }
 
-// The button of the hire list, by its name in the script.
-CButtonInterf* HireSceneButton(CEnrollUnitInterf* hire, const char* name)
+// The list's down button: its lower scroll button (the list box takes its
+// buttons for its own children).
+CButtonInterf* HireSceneDownButton(CListBoxInterf* list)
 {
-  CDialogInterf* dialog = hire ? hire->GetDialog() : nullptr;
-  return dialog ? dynamic_cast<CButtonInterf*>(dialog->FindControl(name)) : nullptr;
+  CButtonInterf* lowest = nullptr;
+  for (int i = 0; list != nullptr && i < list->GetChildCount(); ++i)
+  {
+    auto* button = dynamic_cast<CButtonInterf*>(list->GetChild(i));
+    if (button != nullptr && (lowest == nullptr || button->GetRect().top > lowest->GetRect().top))
+      lowest = button;
+  }
+  return lowest;
 }
 
 // The list's selection moves down to its last entry, one step a pass: by
@@ -122,7 +140,7 @@ bool HireSceneScrollToLast(CEnrollUnitInterf* hire, bool byKey, int& steps)
   }
   if (byKey)
     zvtest::SceneKit::PressKey(SDLK_DOWN);
-  else if (CButtonInterf* down = HireSceneButton(hire, "BTN_LEADER_DOWN"))
+  else if (CButtonInterf* down = HireSceneDownButton(list))
     zvtest::SceneKit::Click(zvtest::SceneCentre(down->GetRect()));
   else
   {
@@ -233,7 +251,7 @@ int main(int argc, char** argv)
                              [&]
                              {
                                auto* hire = dynamic_cast<CEnrollUnitInterf*>(zvtest::SceneTop());
-                               if (steps.StepAge() < 200 * (scrolls + 1) ||
+                               if (steps.StepAge() < static_cast<std::uint32_t>(200 * (scrolls + 1)) ||
                                    !HireSceneScrollToLast(hire, false, scrolls))
                                  return false;
                                if (const CKelmoraID* chosen = hire->GetSelectedUnit())
@@ -313,7 +331,7 @@ int main(int argc, char** argv)
               auto* hire = dynamic_cast<CEnrollUnitInterf*>(zvtest::SceneTop());
               if (enrolled)
                 return game.host.sent > sent && game.host.lastSent == CStackEnrollLeaderMsg::kMsgName;
-              if (hire == nullptr || steps.StepAge() < 200 * (scrolls + 1) ||
+              if (hire == nullptr || steps.StepAge() < static_cast<std::uint32_t>(200 * (scrolls + 1)) ||
                   !HireSceneScrollToLast(hire, true, scrolls))
                 return false;
               if (hire->GetSelectedUnit() == nullptr || *hire->GetSelectedUnit() != nobleType)

@@ -35,6 +35,7 @@
 #include "Scenario/Storage/SaveFileHeader.h"
 #include "SceneKit.h"
 #include "SkirmishStart.h"
+#include "Strategic/Paths/CMovePathDisplay.h"
 #include "Strategic/Tasks/CTaskSelectUnit.h"
 #include "Strategic/Views/CStratInterf.h"
 #include "Strategic/Views/ViewTexts.h"
@@ -296,6 +297,10 @@ int main(int argc, char** argv)
                      if (!CKelmoraID::Equal(selected, selectedBefore.IsValid() ? &selectedBefore : nullptr))
                        g_kit.Fail("the click that closed the report changed the map's selection");
                      auto* task = dynamic_cast<CTaskSelectUnit*>(screen->GetTaskManager()->PeekTask());
+                     std::fprintf(stderr, "debug: before %d after %d task %p path %d\n",
+                                  selectedBefore.IsValid() ? 1 : 0, selected != nullptr ? 1 : 0,
+                                  static_cast<void*>(task),
+                                  task != nullptr && task->GetMovePath().IsValid() ? 1 : 0);
                      if (task != nullptr && task->GetMovePath().IsValid())
                        g_kit.Fail("the click that closed the report put a move flag on the map");
                      if (game.ShownTurn() != TurnText(game.firstTurn + 1))

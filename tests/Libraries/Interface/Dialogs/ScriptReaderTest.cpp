@@ -187,7 +187,7 @@ TEST_F(ScriptReaderTest, BlankInsideAHeaderNameIsWrittenBackAsRead)
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->GetImages(), (std::vector<std::string>{"GI0"}));
   const std::string written = WriteBack(*dialog);
-  EXPECT_EQ(written, "DIALOG\tDLG_X,0,0,480,396,1,GI0\nBEGIN\nEND\n\n");
+  EXPECT_EQ(written, "DIALOG\tDLG_X,0,0,480,396,1,GI0\r\nBEGIN\r\nEND\r\n\r\n");
   Load(written);
   std::unique_ptr<CDialogInst> again = Parse("DLG_X");
   ASSERT_TRUE(again);
