@@ -5,7 +5,6 @@
 #include "IdTextTable.h"
 #include "SampleGlobals.h"
 #include "SkirmishStart.h"
-#include "StackFixtures.h"
 #include "TestPaths.h"
 
 #include "App/Phases/CPhaseGame.h"
@@ -13,13 +12,13 @@
 #include "Client/Requests/CSiteTrainUnitMsg.h"
 #include "Client/Requests/CStackUsePotionMsg.h"
 #include "Data/Items/IItem.h"
-#include "Data/Items/TItemTypeList.h"
-#include "Data/Loading/CGlobalData.h"
 #include "Network2/CNetMsg.h"
 #include "Popups/DragDrop/Extensions/IKelItemExt.h"
 #include "Popups/DragDrop/Extensions/IKelTrainingExt.h"
+#include "Popups/DragDrop/Inventories/ItemTypes.h"
 #include "Popups/DragDrop/Units/CDDStackGroup.h"
-#include "Scenario/CKelmoraScenarioMap.h"
+#include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Items/CKelItemList.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelStackList.h"
 #include "Scenario/Units/CKelUnit.h"
@@ -145,14 +144,17 @@ protected:
   std::unique_ptr<AnswerGroup> m_group;
 };
 
-CKelmoraID BoostPotionType()
+// A boost potion of the scenario that the client knows (the skirmish has
+// them in its ruins and bags).
+CKelmoraID ScenarioBoostPotion(const IKelmoraObjectMap* map)
 {
-  const TItemTypeList* items = CGlobalData::Get()->GetItemTypes();
-  for (auto it = items->Begin(); it != items->End(); ++it)
+  const CKelItemList* items = GetItemList(map);
+  for (auto it = items != nullptr ? items->Begin() : CKelItemList::const_iterator();
+       items && it != items->End(); ++it)
   {
-    IItem* item = dynamic_cast<IItem*>(it->second);
-    if (item != nullptr && *item->GetCategory() == LItemCategory::L_POTION_BOOST)
-      return *item->GetId();
+    const IItem* type = FindItemTypeOf(*it, map);
+    if (type != nullptr && *type->GetCategory() == LItemCategory::L_POTION_BOOST)
+      return *it;
   }
   return CKelmoraID();
 }
@@ -162,11 +164,9 @@ CKelmoraID BoostPotionType()
 // drink.
 TEST_F(StackGroupAnswersTest, NoToThePotionQuestionDrinksNothing)
 {
-  auto* map = dynamic_cast<CKelmoraScenarioMap*>(Phase()->GetObjectMap());
-  ASSERT_NE(map, nullptr);
-  const CKelmoraID potionType = BoostPotionType();
-  ASSERT_TRUE(potionType.IsValid());
-  const CKelmoraID potion = zvtest::AddItem(*map, potionType);
+  IKelmoraObjectMap* map = Phase()->GetObjectMap();
+  const CKelmoraID potion = ScenarioBoostPotion(map);
+  ASSERT_TRUE(potion.IsValid()) << "the client knows a boost potion of the skirmish";
   const int position = FindPosition(
       [&](const CKelmoraID& id)
       {

@@ -31,6 +31,9 @@
 #include "Popups/Events/CBeginTurnInterf.h"
 #include "Popups/Install/InstallScreens.h"
 #include "Scenario/CScenarioInfo.h"
+#include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Stacks/CKelStackList.h"
 #include "Scenario/Storage/CSaveDescriptionBlock.h"
 #include "Scenario/Storage/SaveFileHeader.h"
 #include "SceneKit.h"
@@ -139,6 +142,21 @@ struct SGame
     auto* text = panel != nullptr ? dynamic_cast<CTextBoxInterf*>(panel->FindControl("TXT_TURNNB")) : nullptr;
     return text != nullptr ? text->GetText() : "";
   }
+  // The first stack of the player on the map.
+  CKelmoraID PlayerStack() const
+  {
+    const IKelmoraObjectMap* map = Phase() ? Phase()->GetObjectMap() : nullptr;
+    const CKelStackList* stacks = map ? GetStackList(map) : nullptr;
+    if (stacks == nullptr)
+      return CKelmoraID();
+    for (const CKelmoraID& id : *stacks)
+    {
+      const CKelStack* stack = FindObjectAs<CKelStack>(map, &id);
+      if (stack != nullptr && CKelmoraID::Equal(stack->GetOwnerId(), Phase()->GetPlayerId()))
+        return id;
+    }
+    return CKelmoraID();
+  }
   // The player may act: the map is free and the stack panel shows.
   bool Playing() const
   {
@@ -238,11 +256,17 @@ int main(int argc, char** argv)
                        g_kit.Fail("the panel shows turn '" + game.ShownTurn() + "'");
                      return g_kit.Shoot("strategic");
                    });
-        script.Add("End turn asks first",
+        script.Add("the player's stack is chosen, and End turn asks first",
                    [&]
                    {
                      if (script.IsStepStart())
+                     {
+                       if (const CKelmoraID stack = game.PlayerStack(); stack.IsValid())
+                         game.Screen()->SelectStack(stack);
+                       else
+                         g_kit.Fail("the player has no stack to choose");
                        SceneKit::Click(SceneKit::CentreOf(game.Screen()->GetScreenDialog(), "BTN_END_TURN"));
+                     }
                      CStratInterf* screen = game.Screen();
                      const bool asked = screen != nullptr &&
                                         dynamic_cast<CTaskMsgBox*>(screen->GetTaskManager()->PeekTask());
@@ -277,9 +301,14 @@ int main(int argc, char** argv)
                    {
                      if (script.IsStepStart())
                      {
+                       // The stack chosen before the turn ended is still
+                       // chosen: a click on the map would give it a move
+                       // flag.
                        CStratInterf* screen = game.Screen();
                        const CKelmoraID* selected = screen != nullptr ? screen->GetSelectedObject() : nullptr;
                        selectedBefore = selected != nullptr ? *selected : CKelmoraID();
+                       if (!selectedBefore.IsValid())
+                         g_kit.Fail("no stack is chosen under the next turn's report");
                        CBeginTurnInterf* report = TopAs<CBeginTurnInterf>();
                        if (report == nullptr || report->GetDialog() == nullptr)
                        {
@@ -296,11 +325,9 @@ int main(int argc, char** argv)
                      const CKelmoraID* selected = screen->GetSelectedObject();
                      if (!CKelmoraID::Equal(selected, selectedBefore.IsValid() ? &selectedBefore : nullptr))
                        g_kit.Fail("the click that closed the report changed the map's selection");
+                     // A click that reached the map made the chosen stack's
+                     // task, with the flag where the button was.
                      auto* task = dynamic_cast<CTaskSelectUnit*>(screen->GetTaskManager()->PeekTask());
-                     std::fprintf(stderr, "debug: before %d after %d task %p path %d\n",
-                                  selectedBefore.IsValid() ? 1 : 0, selected != nullptr ? 1 : 0,
-                                  static_cast<void*>(task),
-                                  task != nullptr && task->GetMovePath().IsValid() ? 1 : 0);
                      if (task != nullptr && task->GetMovePath().IsValid())
                        g_kit.Fail("the click that closed the report put a move flag on the map");
                      if (game.ShownTurn() != TurnText(game.firstTurn + 1))
