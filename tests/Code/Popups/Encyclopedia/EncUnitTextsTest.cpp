@@ -286,6 +286,10 @@ std::string ExpectedSampleAttackLine(const IAttack& attack)
     if (attack.GetAttackSource() != nullptr && *attack.GetAttackSource() == *sources[i])
       source = "X005TA01" + std::to_string(45 + i);
   const LAttackReach& reach = *attack.GetAttackReach();
+  // Healing and strengthening name their allies, without a chance or reach.
+  if (kind == LAttackClass::L_HEAL || kind == LAttackClass::L_BOOST_DAMAGE)
+    return std::string("X005TA0852 ") + effect + " " + attack.GetName() + " " + amount + " " +
+           (reach == LAttackReach::L_ALL ? "X005TA0851" : "X005TA0850");
   return std::string("X005TA0424 ") + effect + " " + attack.GetName() + " " +
          (hits ? std::to_string(attack.GetPower().Get()) : std::string("100")) + "% " + amount + " " +
          source + " " + std::to_string(attack.GetInitiative()) + " " +
