@@ -234,17 +234,37 @@ bool GetLeaderUpgradeChoices(std::vector<CKelmoraID>* list, const CKelmoraID& un
   CKelUnit::ModifierIds carried;
   unit->GetModifierIds(&carried);
   const int level = LevelOf(unit->GetUnitType());
-  const CGlobalData* globals = CGlobalData::Get();
   for (const CLordLeaderUpg::Entry& entry : *lord->GetLeaderUpgrades())
   {
-    // A gift the leader has already, by his type or another gift, is none.
-    const TUnitModifier* gift = globals != nullptr ? FindModifier(*globals, entry.modifierId) : nullptr;
     if (level >= entry.minLevel &&
-        std::find(carried.begin(), carried.end(), entry.modifierId) == carried.end() &&
-        (gift == nullptr || !gift->AddsNothingTo(unit->GetUnitType())))
+        std::find(carried.begin(), carried.end(), entry.modifierId) == carried.end())
     {
       list->push_back(entry.modifierId);
     }
   }
+  return true;
+}
+
+bool GetOfferedLeaderUpgrades(std::vector<CKelmoraID>* list, const CKelmoraID& unitId,
+                              const CKelmoraID& playerId, const IKelmoraObjectMap* map)
+{
+  if (!GetLeaderUpgradeChoices(list, unitId, playerId, map))
+  {
+    return false;
+  }
+  const CKelUnit* unit = FindCreatedUnit(map, unitId);
+  const CGlobalData* globals = CGlobalData::Get();
+  if (unit == nullptr || globals == nullptr)
+  {
+    return true;
+  }
+  // A gift the leader has already, by his type or another gift, is none.
+  list->erase(std::remove_if(list->begin(), list->end(),
+                             [&](const CKelmoraID& id)
+                             {
+                               const TUnitModifier* gift = FindModifier(*globals, id);
+                               return gift != nullptr && gift->AddsNothingTo(unit->GetUnitType());
+                             }),
+              list->end());
   return true;
 }

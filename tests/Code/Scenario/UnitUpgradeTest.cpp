@@ -232,7 +232,7 @@ TEST_F(UnitUpgrade, LeaderIsNotOfferedAGiftHeHasAlready)
   {
     CKelUnit* leader = zvtest::AddUnit(*m_map, number++, CKelmoraID(c.type));
     Ids choices;
-    ASSERT_TRUE(GetLeaderUpgradeChoices(&choices, *leader->GetId(), player, m_map.get())) << c.type;
+    ASSERT_TRUE(GetOfferedLeaderUpgrades(&choices, *leader->GetId(), player, m_map.get())) << c.type;
     EXPECT_EQ(std::find(choices.begin(), choices.end(), bannerGift) != choices.end(), c.offered) << c.type;
   }
 }
