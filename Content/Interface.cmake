@@ -117,9 +117,16 @@ if(TARGET dbfbuild AND TARGET dlgimages AND TARGET dlgcheck AND ZV_DEJAVU_BOLD)
                             ${ZV_FOLDER_imgdata}/ispell.dbf ${ZV_FOLDER_imgdata}/IBUILD.dbf
                             ${ZV_FOLDER_imgdata}/IACTION.dbf ${ZV_FOLDER_globals}/GItem.dbf)
   endif()
+  # Every list box can be scrolled to its last entry: Lists.txt bounds the
+  # entries of each by the game data tables.
+  set(lists --lists ${interface}/Lists.txt ${ZV_FOLDER_globals})
+  set(lists_files ${interface}/Lists.txt)
+  foreach(table Grace GSpells GAction GUnits GLmark GLeaUpg LObjec)
+    list(APPEND lists_files ${ZV_FOLDER_globals}/${table}.dbf)
+  endforeach()
   set(checked ${CMAKE_CURRENT_BINARY_DIR}/interface-checked.stamp)
   add_custom_command(OUTPUT ${checked}
-    COMMAND ${ZV_TOOL_dlgcheck} ${shown} ${shown_pictures} ${fit_fonts} --pictures ${code_pictures} ${tapp} ${interface}/Bindings.txt
+    COMMAND ${ZV_TOOL_dlgcheck} ${shown} ${shown_pictures} ${lists} ${fit_fonts} --pictures ${code_pictures} ${tapp} ${interface}/Bindings.txt
             ${interface}/Texts.txt
             Interf=${script_file_Interf}:${ZV_FOLDER_interf}/Interf.dbi
             Menus=${script_file_Menus}:${ZV_FOLDER_interf}/Menus.dbi
@@ -132,6 +139,7 @@ if(TARGET dbfbuild AND TARGET dlgimages AND TARGET dlgcheck AND ZV_DEJAVU_BOLD)
     DEPENDS ${ZV_TOOL_dlgcheck} ${tapp} ${interface}/Bindings.txt ${interface}/Texts.txt ${code_pictures} ${script_file_Interf}
             ${script_file_Menus} ${script_file_Terramaker} ${language_pictures} ${fit_font_files} ${shown_files}
             ${shown_picture_files}
+            ${lists_files}
     COMMENT "Checking the interface content"
     VERBATIM)
   list(APPEND outputs ${tapp} ${language_pictures} ${checked})

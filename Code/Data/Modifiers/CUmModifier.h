@@ -26,6 +26,9 @@ public:
   virtual bool CanApplyToCategory(const LUnitCategory* category) const = 0;
   virtual bool HasPenalty() const = 0;
   virtual bool HasBonus() const = 0;
+  // Whether the unit would gain nothing from this modifier: all it gives,
+  // the unit has already. False unless a kind of modifier can tell.
+  virtual bool AddsNothingTo(IUsUnit*) const { return false; }
 
   void SetNext(CUmModifier* next) { m_link->next = next; }
   void SetPrev(IUsUnit* previous) { m_link->previous = previous; }

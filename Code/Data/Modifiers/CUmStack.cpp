@@ -60,6 +60,16 @@ bool CUmStack::HasBonus() const
          GrantsAbility();
 }
 
+bool CUmStack::AddsNothingTo(IUsUnit* unit) const
+{
+  const Values& v = *m_values;
+  const IUsStackLeader* leader = CastToStackLeader(unit);
+  if (leader == nullptr || !GrantsAbility() || v.scouting.seen || v.leadership.seen || v.movement.seen)
+    return false;
+  return (!v.moveAbility || leader->HasMoveAbility(v.moveAbility.Get())) &&
+         (!v.leaderAbility || leader->HasLeaderAbility(v.leaderAbility.Get()));
+}
+
 int CUmStack::GetMovement() const
 {
   int below = AskBelow([](IUsStackLeader* s) { return s->GetMovement(); }, 0);

@@ -22,6 +22,8 @@ public:
   bool CanApplyToCategory(const LUnitCategory* category) const override;
   bool HasPenalty() const override;
   bool HasBonus() const override;
+  // A modifier that only grants abilities the leader already has.
+  bool AddsNothingTo(IUsUnit* unit) const override;
 
   int GetMovement() const override;
   const char* GetAbilityText() const override;

@@ -70,6 +70,11 @@ bool TUnitModifier::CanApplyToCategory(const LUnitCategory* category) const
   return m_record->prototype->CanApplyToCategory(category);
 }
 
+bool TUnitModifier::AddsNothingTo(IUsUnit* unit) const
+{
+  return m_record->prototype->AddsNothingTo(unit);
+}
+
 CUmModifier* TUnitModifier::CreateModifier() const
 {
   return m_record->prototype->Clone();

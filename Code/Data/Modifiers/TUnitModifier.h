@@ -26,6 +26,8 @@ public:
   const CKelmoraID* GetId() const override;
   virtual bool CanApplyToUnit(IUsUnit* unit) const;
   virtual bool CanApplyToCategory(const LUnitCategory* category) const;
+  // Whether the unit already has all the modifier would give it.
+  bool AddsNothingTo(IUsUnit* unit) const;
   // A new copy of the prototype, owned by the caller.
   virtual CUmModifier* CreateModifier() const;
 

@@ -136,8 +136,8 @@ void CUpgradeLdrInterf::BuildChoices()
   const CKelStack* stack = UpgradeLdrStack(GetPhase(), m_stackId);
   if (stack == nullptr || stack->GetLeaderId() == nullptr || stack->GetOwnerId() == nullptr)
     return;
-  GetLeaderUpgradeChoices(&m_choices, *stack->GetLeaderId(), *stack->GetOwnerId(),
-                          GetPhase()->GetObjectMap());
+  GetOfferedLeaderUpgrades(&m_choices, *stack->GetLeaderId(), *stack->GetOwnerId(),
+                           GetPhase()->GetObjectMap());
 }
 
 // The list opens on its first row, whose description shows at once.

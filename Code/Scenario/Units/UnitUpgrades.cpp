@@ -2,6 +2,8 @@
 
 #include "Data/Loading/LoadedTables.h"
 #include "Data/Loading/TGlobalTable.h"
+#include "Data/Modifiers/ModifierTable.h"
+#include "Data/Modifiers/TUnitModifier.h"
 #include "Data/Races/CLordLeaderUpg.h"
 #include "Data/Races/TLordType.h"
 #include "Data/Units/IUsLeader.h"
@@ -240,5 +242,29 @@ bool GetLeaderUpgradeChoices(std::vector<CKelmoraID>* list, const CKelmoraID& un
       list->push_back(entry.modifierId);
     }
   }
+  return true;
+}
+
+bool GetOfferedLeaderUpgrades(std::vector<CKelmoraID>* list, const CKelmoraID& unitId,
+                              const CKelmoraID& playerId, const IKelmoraObjectMap* map)
+{
+  if (!GetLeaderUpgradeChoices(list, unitId, playerId, map))
+  {
+    return false;
+  }
+  const CKelUnit* unit = FindCreatedUnit(map, unitId);
+  const CGlobalData* globals = CGlobalData::Get();
+  if (unit == nullptr || globals == nullptr)
+  {
+    return true;
+  }
+  // A gift the leader has already, by his type or another gift, is none.
+  list->erase(std::remove_if(list->begin(), list->end(),
+                             [&](const CKelmoraID& id)
+                             {
+                               const TUnitModifier* gift = FindModifier(*globals, id);
+                               return gift != nullptr && gift->AddsNothingTo(unit->GetUnitType());
+                             }),
+              list->end());
   return true;
 }

@@ -48,3 +48,9 @@ bool IsUnitUpgradeBlocked(const IKelmoraObjectMap* map, const CKelmoraID* player
 // the leader now: of its level and not yet carried.
 bool GetLeaderUpgradeChoices(std::vector<CKelmoraID>* list, const CKelmoraID& unitId,
                              const CKelmoraID& playerId, const IKelmoraObjectMap* map);
+// The gifts the player is offered for the leader: the choices above, less
+// those that would give him nothing he has not already (banners to a
+// leader who carries them). The server and the computer players keep the
+// whole choice.
+bool GetOfferedLeaderUpgrades(std::vector<CKelmoraID>* list, const CKelmoraID& unitId,
+                              const CKelmoraID& playerId, const IKelmoraObjectMap* map);

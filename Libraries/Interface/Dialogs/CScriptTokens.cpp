@@ -8,9 +8,11 @@
 
 namespace
 {
+// Every blank ends a field as a space does: a vertical tab or form feed
+// kept inside a name would be trimmed off the line it is written back to.
 bool IsSeparator(char c)
 {
-  return c == ' ' || c == ',' || c == '\t' || c == '\n' || c == '\r';
+  return c == ',' || IsScriptBlank(c);
 }
 }
 

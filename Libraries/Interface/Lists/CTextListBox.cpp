@@ -15,11 +15,6 @@
 
 namespace
 {
-int RowHeight(const CFontHandle& font)
-{
-  return font.IsValid() ? font.GetLineHeight() + font.GetFont()->GetThird() : 0;
-}
-
 int TextFlags(int hAlign, int vAlign)
 {
   const int horizontal[] = {0x81, 0x84, 0x82};
@@ -30,6 +25,11 @@ int TextFlags(int hAlign, int vAlign)
 }
 }
 
+int CTextListBox::RowHeightOf(const CFontHandle& font)
+{
+  return font.IsValid() ? font.GetLineHeight() + font.GetFont()->GetThird() : 0;
+}
+
 CTextListBox::CTextListBox(CInterface* parent, const RECT& rect, const CFontHandle& font,
                            CLBoxSelectHandler* select, CLBoxRClickHandler* rightClick,
                            CLBoxDblClickHandler* doubleClick, CTLBoxGetTextHandler* getText,
@@ -38,7 +38,7 @@ CTextListBox::CTextListBox(CInterface* parent, const RECT& rect, const CFontHand
     : CListBoxInterf(parent, rect), m_font(font), m_getText(getText)
 {
   m_list = std::make_unique<CListBoxInterfImpl>(
-      parent, rect, SIZE{rect.right - rect.left, RowHeight(font)},
+      parent, rect, SIZE{rect.right - rect.left, RowHeightOf(font)},
       new CLBoxDisplayHandlerTempl<CTextListBox>(this, &CTextListBox::DisplayItem), select, rightClick,
       doubleClick, previous, next, pageUp, pageDown);
 }
@@ -49,7 +49,7 @@ void CTextListBox::SetFont(const CFontHandle& font)
 {
   m_font = font;
   const RECT& rect = CInterface::GetRect();
-  m_list->SetItemSize(rect.right - rect.left, RowHeight(font));
+  m_list->SetItemSize(rect.right - rect.left, RowHeightOf(font));
 }
 
 void CTextListBox::SetEraseBgHandler(CEraseBgHandler* handler)

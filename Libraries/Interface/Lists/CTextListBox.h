@@ -23,6 +23,10 @@ public:
                CButtonInterf* pageUp, CButtonInterf* pageDown);
   ~CTextListBox() override;
 
+  // The height of a row in the font: its line height and the font's third
+  // metric word.
+  static int RowHeightOf(const CFontHandle& font);
+
   // The most characters a row shows.
   static constexpr std::size_t kMaxItemText = 255;
 

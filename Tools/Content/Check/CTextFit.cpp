@@ -2,6 +2,7 @@
 
 #include "Engine/Text/CFontHandle.h"
 #include "Engine/Text/CFormattedText.h"
+#include "Interface/Lists/CTextListBox.h"
 #include "Interface/Overlays/CToolTip.h"
 
 bool CTextFit::Load(const std::string& folder, std::string& error)
@@ -44,4 +45,9 @@ int CTextFit::Width(const std::string& text) const
   if (m_normal.IsValid())
     m_normal.MeasureString(size, text.c_str(), static_cast<int>(text.size()));
   return size.cx;
+}
+
+int CTextFit::TextRowHeight() const
+{
+  return CTextListBox::RowHeightOf(m_normal);
 }

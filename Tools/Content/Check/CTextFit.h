@@ -22,6 +22,9 @@ public:
   // The width of the text on one line of the normal font, the dialogs' and
   // their edit boxes'.
   int Width(const std::string& text) const;
+  // The height of a row of a text list in the dialogs' normal font; 0
+  // before the fonts are loaded.
+  int TextRowHeight() const;
 
 private:
   // The tooltips' font.

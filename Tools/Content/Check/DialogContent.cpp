@@ -90,6 +90,27 @@ void AddOverlaps(const std::string& dialogName, CDialogInst& dialog, std::vector
   }
 }
 
+// The list's buttons: each name found as a BUTTON line above the list is
+// kept in its slot, each other name is noted as unfound.
+void FindListButtons(CDialogInst& dialog, std::size_t index, const std::string (&buttons)[4],
+                     SScriptList& list)
+{
+  std::string* slots[2] = {&list.previous, &list.next};
+  for (std::size_t b = 0; b < 4; ++b)
+  {
+    if (buttons[b].empty())
+      continue;
+    bool found = false;
+    for (std::size_t i = 0; i < index && !found; ++i)
+      found = dynamic_cast<CButtonInst*>(dialog.GetChildren()[i].get()) != nullptr &&
+              EqualsNoCase(dialog.GetChildren()[i]->GetName(), buttons[b]);
+    if (!found)
+      list.unfound.push_back(buttons[b]);
+    else if (b < 2)
+      *slots[b] = buttons[b];
+  }
+}
+
 std::string ToolTipOf(CProtoInst* child)
 {
   if (auto* button = dynamic_cast<CButtonInst*>(child))
@@ -268,6 +289,34 @@ std::vector<std::string> CDialogScript::Faults() const
       faults.push_back(name + ": the block does not parse");
   }
   return faults;
+}
+
+std::vector<SScriptList> CDialogScript::Lists() const
+{
+  std::vector<SScriptList> lists;
+  for (const std::string& name : DialogNames())
+  {
+    std::unique_ptr<CDialogInst> dialog(m_dialogs->FindDialog(name.c_str()));
+    if (!dialog)
+      continue;
+    const auto& children = dialog->GetChildren();
+    for (std::size_t i = 0; i < children.size(); ++i)
+    {
+      auto* rows = dynamic_cast<CLboxInst*>(children[i].get());
+      auto* texts = dynamic_cast<CTLboxInst*>(children[i].get());
+      if (rows == nullptr && texts == nullptr)
+        continue;
+      SScriptList list;
+      list.dialog = name;
+      list.name = children[i]->GetName();
+      list.keyword = rows ? "LBOX" : "TLBOX";
+      list.rect = children[i]->GetRect();
+      list.itemHeight = rows ? rows->itemHeight : 0;
+      FindListButtons(*dialog, i, rows ? rows->buttons : texts->buttons, list);
+      lists.push_back(std::move(list));
+    }
+  }
+  return lists;
 }
 
 std::vector<std::pair<std::string, std::string>> CDialogScript::ToolTips() const

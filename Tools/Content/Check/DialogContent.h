@@ -24,6 +24,25 @@ struct SScriptPicture
   std::vector<RECT> lists = {};
 };
 
+// A list box of a script (LBOX or TLBOX line) and its scroll buttons.
+struct SScriptList
+{
+  std::string dialog;
+  std::string name;
+  // "LBOX" or "TLBOX".
+  std::string keyword;
+  RECT rect{};
+  // 0 for a TLBOX: its rows are as high as its font's lines.
+  int itemHeight = 0;
+  // The previous and next buttons it names, each when it is a BUTTON of
+  // the dialog written before the list (the list finds its buttons when it
+  // is made, in the order of the lines); empty otherwise.
+  std::string previous;
+  std::string next;
+  // The button names of the line that name no such BUTTON.
+  std::vector<std::string> unfound = {};
+};
+
 // A script file read without an image store: blocks parsed, nothing built.
 class CDialogScript
 {
@@ -50,6 +69,8 @@ public:
   // two controls on the same spot, blocks that do not parse, names that
   // break the naming rule.
   std::vector<std::string> Faults() const;
+  // Every list box of rows (LBOX and TLBOX lines) of every dialog.
+  std::vector<SScriptList> Lists() const;
   // The tooltip texts of every control, by dialog.
   std::vector<std::pair<std::string, std::string>> ToolTips() const;
 

@@ -10,9 +10,11 @@
 // control in each language, and so do the tooltips; given the list of the
 // pictures the programs put into image controls and list cells and the
 // installed tree that holds them, each of them fits its box in the layout
-// of each language. Any fault fails the build.
+// of each language; given the most entries of every list box
+// (Content/Check/ListReach.h), a list whose entries can outnumber its rows
+// has its scroll buttons. Any fault fails the build.
 //   dlgcheck [--shown <list.txt> <Globals> <Scenarios>] [--shown-pictures <list.txt> <root>]
-//            [--fonts <folder>] [--pictures <list.txt>]
+//            [--lists <list.txt> <Globals>] [--fonts <folder>] [--pictures <list.txt>]
 //            <Tapp.dbf> <bindings.txt> <texts.txt> <name>=<script.dlg>:<images.dbi>...
 // A line of bindings.txt names script, dialog and control, and may name the
 // text the control shows. A line of the shown texts' list names script,
@@ -31,6 +33,7 @@
 #include "Content/Check/CTextFit.h"
 #include "Content/Check/CodePictures.h"
 #include "Content/Check/DialogContent.h"
+#include "Content/Check/ListReach.h"
 #include "Content/Check/ShownTexts.h"
 #include "Engine/Images/ImageDb.h"
 
@@ -198,6 +201,66 @@ void CheckShownFit(const CTextFit& fit, const std::map<std::string, SScriptFiles
               " does not fit its " + (tip ? std::string("tooltip") : BoxSize(rect) + " box"));
 }
 
+// The most entries of a list box over the kinds of entries its lines name:
+// a list that shows one kind or another (leaders or soldiers) holds the
+// larger; false with a reason when a kind is unknown.
+bool MostOfKinds(ListReach& reach, const std::vector<std::string>& kinds, int& most, std::string& error)
+{
+  most = 0;
+  for (const std::string& kind : kinds)
+  {
+    int one = 0;
+    if (!reach.Most(kind, one, error))
+      return false;
+    most = (one == ListReach::kAny || most == ListReach::kAny) ? ListReach::kAny : std::max(most, one);
+  }
+  return true;
+}
+
+// Every list box of the scripts the list names: each is in the list, and
+// one whose entries can outnumber its rows can be scrolled.
+void CheckListReach(const std::string& listPath, const std::string& globals,
+                    const std::map<std::string, SScriptFiles>& scripts, int textRowHeight)
+{
+  ListReach reach(globals);
+  std::map<std::string, std::vector<std::string>> kindsOf;
+  std::set<std::string> named;
+  for (const std::vector<std::string>& row : ReadWords(listPath))
+  {
+    if (row.size() != 4 || !scripts.count(row[0]))
+    {
+      Fault(listPath + ": a line needs a script of the check, dialog, list box and its most entries");
+      continue;
+    }
+    named.insert(row[0]);
+    kindsOf[row[0] + " " + row[1] + " " + row[2]].push_back(row[3]);
+  }
+  for (const std::string& script : named)
+    for (const SScriptList& list : scripts.at(script).script.Lists())
+    {
+      const std::string key = script + " " + list.dialog + " " + list.name;
+      const auto found = kindsOf.find(key);
+      if (found == kindsOf.end())
+      {
+        Fault(listPath + ": " + key + " is not named: how many entries can it hold?");
+        continue;
+      }
+      int most = 0;
+      std::string error;
+      // Without the fonts a text list's rows are not known: only a list of
+      // any number of entries is sure to need its buttons.
+      const bool rowsKnown = list.itemHeight > 0 || textRowHeight > 0;
+      if (!MostOfKinds(reach, found->second, most, error))
+        Fault(listPath + ": " + key + ": " + error);
+      else if (const std::string fault = ListReach::Fault(list, ListReach::Rows(list, textRowHeight), most);
+               !fault.empty() && (rowsKnown || most == ListReach::kAny || !list.unfound.empty()))
+        Fault(script + " " + fault);
+      kindsOf.erase(found);
+    }
+  for (const auto& [key, kinds] : kindsOf)
+    Fault(listPath + ": " + key + " is no list box of its script");
+}
+
 // A script's tooltip, in each language, shown whole: a tooltip cuts a text
 // wider than it.
 void CheckToolTipFit(const CTextFit& fit, const std::map<std::string, std::vector<std::string>>& texts,
@@ -237,6 +300,15 @@ int main(int argc, char** argv)
     argc -= 3;
     argv += 3;
   }
+  std::string listsList;
+  std::string listsGlobals;
+  if (argc > 3 && std::string(argv[1]) == "--lists")
+  {
+    listsList = argv[2];
+    listsGlobals = argv[3];
+    argc -= 3;
+    argv += 3;
+  }
   while (argc > 2 && (std::string(argv[1]) == "--fonts" || std::string(argv[1]) == "--pictures"))
   {
     std::string error;
@@ -254,7 +326,8 @@ int main(int argc, char** argv)
   if (argc < 5)
   {
     std::fprintf(stderr, "usage: dlgcheck [--shown <list.txt> <Globals> <Scenarios>] "
-                         "[--shown-pictures <list.txt> <root>] [--fonts <folder>] [--pictures <list.txt>] "
+                         "[--shown-pictures <list.txt> <root>] [--lists <list.txt> <Globals>] "
+                         "[--fonts <folder>] [--pictures <list.txt>] "
                          "<Tapp.dbf> <bindings.txt> <texts.txt> <name>=<script.dlg>:<images.dbi>...\n");
     return 2;
   }
@@ -344,6 +417,9 @@ int main(int argc, char** argv)
       for (const std::string& fault : pictures.Check(row))
         Fault(picturesList + ": " + fault);
   }
+
+  if (!listsList.empty())
+    CheckListReach(listsList, listsGlobals, scripts, fit.TextRowHeight());
 
   for (const std::string& fault : Faults)
     std::fprintf(stderr, "%s\n", fault.c_str());

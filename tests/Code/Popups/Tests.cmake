@@ -18,6 +18,11 @@ target_sources(${TEST_TARGET} PRIVATE ${ZV_POPUP_SCENARIO_FIXTURES}
                                       ${PROJECT_SOURCE_DIR}/tests/Code/Server/Rules/CheckFixture.cpp)
 target_include_directories(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Code/Scenario
                                                   ${PROJECT_SOURCE_DIR}/tests/Code/Server/Rules)
+# The answers of a stack's group are tried on the game phase of the sample
+# skirmish, played headless through the game harness.
+target_sources(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases/SkirmishStart.cpp)
+target_include_directories(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR}/tests/Code/App/Phases)
+target_link_libraries(${TEST_TARGET} PRIVATE ZvGameHarness ai)
 # The briefing and the turn and event popups in the game's window on a
 # virtual X screen; the pictures stay in <build>/screens.
 zv_xvfb_scene(popup_scene PopupScreenshots
@@ -81,6 +86,9 @@ zv_stack_scene(camp_scene MercenaryCampScreenshots)
 # The city stack screen: a soldier hired into the garrison and dismissed,
 # the leader's items put on and swapped.
 zv_stack_scene(city_scene CityStackScreenshots)
+# The hire screen: the last soldier of the longest list and the noble at the
+# end of the leaders', reached through the list's scroll button and key.
+zv_stack_scene(hire_scene HireScreenshots)
 # The drag-and-drop test screen: its dialog is test content of our own
 # (Content/ beside this file), copied into <build>/test-content and checked
 # by the content check against the game's pictures and texts; the scene

@@ -187,7 +187,8 @@ TEST_F(UnitUpgrade, LeaderChoicesAreTheLordsUpgradesOfItsLevel)
   setup.lord = zvtest::SampleLord(LRaceCategory::L_HUMAN, LLordCategory::L_WARRIOR);
   m_map->InsertObject(zvtest::MakePlayer(setup).release());
   const CKelmoraID player = zvtest::PlayerId(1, 1);
-  CKelUnit* leader = zvtest::AddUnit(*m_map, 11, zvtest::LeaderType());
+  // The Ranger carries none of the gifts' abilities by his type.
+  CKelUnit* leader = zvtest::AddUnit(*m_map, 11, CKelmoraID("G000UU1102"));
   const int level = CastToSoldier(leader->GetUnitType())->GetLevel();
   Ids expected;
   for (const CLordLeaderUpg::Entry& entry : *setup.lord->GetLeaderUpgrades())
@@ -209,6 +210,31 @@ TEST_F(UnitUpgrade, LeaderChoicesAreTheLordsUpgradesOfItsLevel)
   EXPECT_FALSE(GetLeaderUpgradeChoices(&choices, *soldier->GetId(), player, m_map.get()));
   EXPECT_TRUE(choices.empty());
   EXPECT_FALSE(GetLeaderUpgradeChoices(&choices, *leader->GetId(), zvtest::PlayerId(1, 2), m_map.get()));
+}
+
+// The warrior lord's first gift teaches banners: his Captain carries them
+// by his type and is not offered it, his Ranger is.
+TEST_F(UnitUpgrade, LeaderIsNotOfferedAGiftHeHasAlready)
+{
+  zvtest::PlayerSetup setup;
+  setup.lord = zvtest::SampleLord(LRaceCategory::L_HUMAN, LLordCategory::L_WARRIOR);
+  m_map->InsertObject(zvtest::MakePlayer(setup).release());
+  const CKelmoraID player = zvtest::PlayerId(1, 1);
+  const CKelmoraID bannerGift("G000UM0061");
+  struct Case
+  {
+    const char* type;
+    bool offered;
+  };
+  const Case cases[] = {{"G000UU1101", false}, {"G000UU1102", true}};
+  int number = 20;
+  for (const Case& c : cases)
+  {
+    CKelUnit* leader = zvtest::AddUnit(*m_map, number++, CKelmoraID(c.type));
+    Ids choices;
+    ASSERT_TRUE(GetOfferedLeaderUpgrades(&choices, *leader->GetId(), player, m_map.get())) << c.type;
+    EXPECT_EQ(std::find(choices.begin(), choices.end(), bannerGift) != choices.end(), c.offered) << c.type;
+  }
 }
 
 TEST_F(UnitUpgrade, EffectFlagsNameTheKindsOfTemporaryModifier)

@@ -3,6 +3,7 @@
 #include "Content/Check/DialogContent.h"
 #include "Content/Check/CTextFit.h"
 #include "Content/Check/CodePictures.h"
+#include "Content/Check/ListReach.h"
 #include "Content/Tables/DbfTools.h"
 #include "Engine/Images/ImageDb.h"
 #include "TestFiles.h"
@@ -214,6 +215,94 @@ TEST_F(DialogContentTest, TheCheckPassesGoodContentAndNamesEveryFault)
         "box",
         "the picture LOSTPIC that the code asks for is not in the set Main", "9 interface content faults"})
     EXPECT_NE(badErrors.find(fault), std::string::npos) << fault << "\n" << badErrors;
+}
+
+// A list whose entries can outnumber its rows needs its previous and next
+// buttons, written above it: the list finds them when it is made.
+TEST_F(DialogContentTest, AListThatCanHoldMoreThanItsRowsNeedsItsScrollButtons)
+{
+  zvtest::WriteFile(m_dir / "lists.dlg", "DIALOG\tDLG_LISTS,0,0,200,300,0\nBEGIN\n"
+                                         "\tBUTTON\tBTN_UP,160,10,184,34,SUPN,SUPH,SUPP,SUPD,,0\n"
+                                         "\tBUTTON\tBTN_DOWN,160,46,184,70,SDOWNN,SDOWNH,SDOWNP,SDOWND,,0\n"
+                                         "\tLBOX\tLBOX_SCROLLED,10,10,150,70,20,BTN_UP,BTN_DOWN,,\n"
+                                         "\tLBOX\tLBOX_BARE,10,80,150,140,20,,,,\n"
+                                         "\tLBOX\tLBOX_LATE,10,150,150,210,20,BTN_LATE,BTN_DOWN,,\n"
+                                         "\tBUTTON\tBTN_LATE,160,150,184,174,SUPN,SUPH,SUPP,SUPD,,0\n"
+                                         "\tTLBOX\tTLBOX_TEXTS,10,220,150,290,,,,\n"
+                                         "END\n");
+  CDialogScript script;
+  std::string error;
+  ASSERT_TRUE(script.Load(Path("lists.dlg"), error)) << error;
+  std::map<std::string, SScriptList> lists;
+  for (const SScriptList& list : script.Lists())
+    lists[list.name] = list;
+  ASSERT_EQ(lists.size(), 4u);
+  EXPECT_EQ(lists["LBOX_SCROLLED"].previous, "BTN_UP");
+  EXPECT_EQ(lists["LBOX_SCROLLED"].next, "BTN_DOWN");
+  EXPECT_EQ(lists["TLBOX_TEXTS"].keyword, "TLBOX");
+  EXPECT_EQ(ListReach::Rows(lists["LBOX_BARE"], 14), 3);
+  EXPECT_EQ(ListReach::Rows(lists["TLBOX_TEXTS"], 14), 5);
+
+  struct Case
+  {
+    const char* list;
+    int most;
+    const char* fault; // a part of the fault, or empty for none
+  };
+  const Case cases[] = {
+      {"LBOX_BARE", 3, ""},
+      {"LBOX_BARE", 4,
+       "DLG_LISTS LBOX_BARE: shows 3 rows of up to 4 entries but has no previous and next buttons"},
+      {"LBOX_BARE", ListReach::kAny, "shows 3 rows of any number of entries"},
+      {"LBOX_SCROLLED", ListReach::kAny, ""},
+      {"LBOX_SCROLLED", 40, ""},
+      {"LBOX_LATE", 1, "the scroll button BTN_LATE is no button written above the list"},
+      {"TLBOX_TEXTS", 5, ""},
+      {"TLBOX_TEXTS", 6, "shows 5 rows of up to 6 entries"},
+  };
+  for (const Case& c : cases)
+  {
+    const SScriptList& list = lists[c.list];
+    const std::string fault = ListReach::Fault(list, ListReach::Rows(list, 14), c.most);
+    if (*c.fault == '\0')
+      EXPECT_EQ(fault, "") << c.list << " " << c.most;
+    else
+      EXPECT_NE(fault.find(c.fault), std::string::npos) << c.list << " " << c.most << ": " << fault;
+  }
+}
+
+// The most entries of a list as the game data tables bound them.
+TEST_F(DialogContentTest, TheMostEntriesOfAListComeFromTheTables)
+{
+  zvtest::WriteFile(m_dir / "Grace.csv",
+                    "RACE_ID:C:10,NOBLE:C:10,SOLDIER_1:C:10,SOLDIER_2:C:10,SOLDIER_3:C:10,SOLDIER_4:C:10,"
+                    "SOLDIER_5:C:10,LEADER_1:C:10,LEADER_2:C:10,LEADER_3:C:10,LEADER_4:C:10\n"
+                    "R1,N1,S1,S2,,,S5,L1,,,\n"
+                    "R2,N2,S1,S2,S3,S4,,L1,L2,L3,L4\n");
+  zvtest::WriteFile(m_dir / "GSpells.csv", "SPELL_ID:C:10,LEVEL:N:5,SUMMON:C:10\n"
+                                           "A,1,\nB,1,U1\nC,2,\nD,1,\nE,3,U2\n");
+  std::string error;
+  ASSERT_TRUE(BuildDbfFromCsv(Path("Grace.dbf"), {Path("Grace.csv")}, error)) << error;
+  ASSERT_TRUE(BuildDbfFromCsv(Path("GSpells.dbf"), {Path("GSpells.csv")}, error)) << error;
+  ListReach reach(m_dir.Path().string());
+  struct Case
+  {
+    const char* kind;
+    int most;
+  };
+  const Case cases[] = {{"12", 12},     {"any", ListReach::kAny}, {"race.soldiers", 4}, {"race.leaders", 5},
+                        {"GSpells", 5}, {"GSpells?SUMMON", 2},    {"GSpells/LEVEL", 3}};
+  for (const Case& c : cases)
+  {
+    int most = -2;
+    EXPECT_TRUE(reach.Most(c.kind, most, error)) << c.kind << ": " << error;
+    EXPECT_EQ(most, c.most) << c.kind;
+  }
+  for (const char* bad : {"GNone", "GSpells/", "typed.save", ""})
+  {
+    int most = 0;
+    EXPECT_FALSE(reach.Most(bad, most, error)) << bad;
+  }
 }
 
 TEST_F(DialogContentTest, AListOfPicturesWithABadLineIsRefused)

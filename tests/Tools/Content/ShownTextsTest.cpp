@@ -230,7 +230,7 @@ TEST_F(ShownTextsTest, TheCheckNamesASpellAndAMessageTooLongForTheirControls)
        "und Hohenstein\" of X005TA0324 does not fit its 280x18 box"),
       // a list's line 336 pixels wide, the text from 140 to 4 pixels off its sides
       ("Interf DLG_RESEARCH_SPELL LBOX_SPELL_LIST:140:4:64: the German text \"Knochenw\xC3\xA4"
-       "chterbeschw\xC3\xB6rungsritualformel\" of X005TA0654 does not fit its 192x64 box"),
+       "chterbeschw\xC3\xB6rungsritualformel\" of X005TA0654 does not fit its 164x64 box"),
       "3 interface content faults",
   };
   for (const char* fault : refused)

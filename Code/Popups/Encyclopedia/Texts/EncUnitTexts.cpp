@@ -29,6 +29,11 @@ bool EncUnitHasHitChance(const LAttackClass* kind)
          IsEnumValue(kind, LAttackClass::L_FEAR);
 }
 
+bool EncUnitHelpsAllies(const LAttackClass* kind)
+{
+  return IsEnumValue(kind, LAttackClass::L_HEAL) || IsEnumValue(kind, LAttackClass::L_BOOST_DAMAGE);
+}
+
 ky_string EncUnitEffectText(const LAttackClass* kind)
 {
   if (IsEnumValue(kind, LAttackClass::L_HEAL))
@@ -136,7 +141,11 @@ int EncBoostLevel(int flags)
 ky_string& EncAttackText(const IAttack& current, const IAttack& base, int flagBoostPercent,
                          int classBoostPercent, ky_string& out)
 {
-  out = EncUnitText("X005TA0424");
+  // A healing or strengthening attack always reaches its allies wherever
+  // they stand: its line names no chance to hit and no reach.
+  const bool helps = EncUnitHelpsAllies(current.GetAttackClass());
+  const bool all = IsEnumValue(current.GetAttackReach(), LAttackReach::L_ALL);
+  out = EncUnitText(helps ? "X005TA0852" : "X005TA0424");
   ReplacePlaceholder(out, "%EFFECT%", EncUnitEffectText(current.GetAttackClass()).c_str());
   ReplacePlaceholder(out, "%ATTACK%", current.GetName() != nullptr ? current.GetName() : "");
   ReplacePlaceholder(out, "%HIT%", EncUnitHitText(current, base).c_str());
@@ -152,10 +161,8 @@ ky_string& EncAttackText(const IAttack& current, const IAttack& base, int flagBo
                                      ? TextId::kReachAdjacent
                                      : TextId::kReachDistant)
                          .c_str());
-  ReplacePlaceholder(
-      out, "%TARGETS%",
-      EncUnitText(IsEnumValue(current.GetAttackReach(), LAttackReach::L_ALL) ? "X005TA0674" : "X005TA0675")
-          .c_str());
+  const char* targets = helps ? (all ? "X005TA0851" : "X005TA0850") : (all ? "X005TA0674" : "X005TA0675");
+  ReplacePlaceholder(out, "%TARGETS%", EncUnitText(targets).c_str());
   return out;
 }
 

@@ -34,10 +34,18 @@ public:
   void RemoveDragImage() override {}
   void ShowDragImage(CInterface*) override {}
   void ShowMessage(const char* text) override { messages.emplace_back(text ? text : ""); }
+  // The question is kept with its handler, which a test may answer.
   void AskQuestion(const char* text, std::int32_t, CKelMsgBoxButtonHandler* handler) override
   {
-    std::unique_ptr<CKelMsgBoxButtonHandler> owned(handler);
     messages.emplace_back(text ? text : "");
+    questions.emplace_back(text ? text : "");
+    answers.emplace_back(handler);
+  }
+  // Answers the last question asked.
+  void Answer(bool yes)
+  {
+    if (!answers.empty() && answers.back())
+      answers.back()->OnButton(nullptr, yes);
   }
   void AddDropSource(IKelDropSource* source) override { sources.push_back(source); }
   void AddDropTarget(IKelDropTarget* target) override { targets.push_back(target); }
@@ -45,6 +53,8 @@ public:
   void RedrawTarget(IKelDropTarget*) override { ++redraws; }
 
   std::vector<std::string> messages;
+  std::vector<std::string> questions;
+  std::vector<std::unique_ptr<CKelMsgBoxButtonHandler>> answers;
   std::vector<IKelDropSource*> sources;
   std::vector<IKelDropTarget*> targets;
   int redraws = 0;

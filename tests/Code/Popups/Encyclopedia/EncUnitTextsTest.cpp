@@ -63,6 +63,9 @@ protected:
                  {"X005TA0201", ""},
                  {"X005TA0674", ""},
                  {"X005TA0675", ""},
+                 {"X005TA0850", ""},
+                 {"X005TA0851", ""},
+                 {"X005TA0852", "%EFFECT% %ATTACK% %DAMAGE% %TARGETS%"},
                  {"X005TA0513", "%BUILDING%"}})
   {
   }
@@ -227,12 +230,15 @@ TEST_F(EncUnitTextsTest, AttackLinesByClassWithTheirBonusesAndTheDamageCap)
        "X005TA0424 X005TA0503 Bite 60% 200X005TA0486 50X005TA0488 X005TA0149 30 X005TA0200 X005TA0674"},
       {"a base above the cap shows the cap", &LAttackClass::L_DAMAGE, &LAttackReach::L_ALL, 60, 60, 300, 300,
        30, 30, 0, "X005TA0424 X005TA0503 Bite 60% 250 X005TA0149 30 X005TA0200 X005TA0674"},
-      {"healing hits always", &LAttackClass::L_HEAL, &LAttackReach::L_ALL, 50, 60, 25, 25, 20, 20, 0,
-       "X005TA0424 X005TA0504 Bite 100% 25 X005TA0149 20 X005TA0200 X005TA0674"},
+      // Healing and strengthening reach allies, whatever their power.
+      {"healing all allies", &LAttackClass::L_HEAL, &LAttackReach::L_ALL, 50, 60, 25, 25, 20, 20, 0,
+       "X005TA0852 X005TA0504 Bite 25 X005TA0851"},
+      {"healing one ally", &LAttackClass::L_HEAL, &LAttackReach::L_ANY, 50, 60, 25, 25, 20, 20, 0,
+       "X005TA0852 X005TA0504 Bite 25 X005TA0850"},
       {"paralysis does no damage", &LAttackClass::L_PARALYZE, &LAttackReach::L_ANY, 65, 65, 0, 0, 20, 20, 0,
        "X005TA0424 X005TA0503 Bite 65% 0 X005TA0149 20 X005TA0200 X005TA0675"},
       {"a damage boost shows its boost", &LAttackClass::L_BOOST_DAMAGE, &LAttackReach::L_ALL, 100, 100, 0, 0,
-       20, 20, 0, "X005TA0424 X005TA0534 Bite 100% X005TA0535 35 X005TA0149 20 X005TA0200 X005TA0674"},
+       20, 20, 0, "X005TA0852 X005TA0534 Bite X005TA0535 35 X005TA0851"},
   };
   for (const auto& c : cases)
   {
@@ -280,6 +286,10 @@ std::string ExpectedSampleAttackLine(const IAttack& attack)
     if (attack.GetAttackSource() != nullptr && *attack.GetAttackSource() == *sources[i])
       source = "X005TA01" + std::to_string(45 + i);
   const LAttackReach& reach = *attack.GetAttackReach();
+  // Healing and strengthening name their allies, without a chance or reach.
+  if (kind == LAttackClass::L_HEAL || kind == LAttackClass::L_BOOST_DAMAGE)
+    return std::string("X005TA0852 ") + effect + " " + attack.GetName() + " " + amount + " " +
+           (reach == LAttackReach::L_ALL ? "X005TA0851" : "X005TA0850");
   return std::string("X005TA0424 ") + effect + " " + attack.GetName() + " " +
          (hits ? std::to_string(attack.GetPower().Get()) : std::string("100")) + "% " + amount + " " +
          source + " " + std::to_string(attack.GetInitiative()) + " " +

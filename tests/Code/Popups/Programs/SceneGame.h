@@ -3,6 +3,7 @@
 #include "App/Phases/CPhaseGame.h"
 #include "Client/Session/CKelClient.h"
 #include "Client/Session/IKelClientHost.h"
+#include "Network2/CNetMsg.h"
 #include "Network2/CNetMsgDispatcher.h"
 #include "Platform/Os/Rect.h"
 #include "Platform/Os/WinTypes.h"
@@ -29,9 +30,10 @@ class CSceneHost : public IKelClientHost
 public:
   CNetMsgDispatcher* GetDispatcher() override { return &m_dispatcher; }
   IKyNetPlayer* GetLocalPlayer() override { return nullptr; }
-  bool SendToServer(CNetMsg&) override
+  bool SendToServer(CNetMsg& message) override
   {
     ++sent;
+    lastSent = message.GetMsgName();
     return true;
   }
   void ReturnToMenus() override {}
@@ -46,6 +48,8 @@ public:
 
   void Deliver(CNetMsg& message);
   int sent = 0;
+  // The wire name of the last request sent.
+  std::string lastSent;
 
 private:
   CNetMsgDispatcher m_dispatcher;

@@ -20,6 +20,7 @@
 #include "Client/Commands/CCmdNobleResultMsg.h"
 #include "Client/Commands/CCmdTurnInfoMsg.h"
 #include "Client/Session/CCommandQueue.h"
+#include "Data/Units/IUsUnit.h"
 #include "Data/World/CTurnNumber.h"
 #include "Data/World/TStrategicSpell.h"
 #include "Engine/Map/CIsoEngine.h"
@@ -45,7 +46,9 @@
 #include "Scenario/Players/CPlayerKnownSpells.h"
 #include "Scenario/Stacks/CKelStack.h"
 #include "Scenario/Stacks/CKelStackList.h"
+#include "Scenario/Units/UnitUpgrades.h"
 #include "Scenario/Visitors/Players/CVisitorPlayerAddKnownSpell.h"
+#include "Scenario/Visitors/Units/CVisitorUpgradeUnit.h"
 #include "SceneGame.h"
 #include "SceneKit.h"
 #include "Server/Actions/ActionChecks.h"
@@ -453,30 +456,40 @@ int main(int argc, char** argv)
                                  zvtest::SceneKit::PressKey(SDLK_RETURN);
                                return SpellSceneTop() == strategic();
                              });
-        zvtest::SceneAddStep(steps, "the next turn begins with its report",
-                             [&]
-                             {
-                               if (steps.IsStepStart())
-                               {
-                                 CKelmoraScenarioMap* server = game.server.get();
-                                 // Two levels for the player's leader, one for the other player's,
-                                 // which the player is not asked about.
-                                 CKelStack* risen = FindObjectAs<CKelStack>(server, &stack);
-                                 CKelStack* other = FindObjectAs<CKelStack>(server, &enemy);
-                                 if (risen == nullptr || other == nullptr ||
-                                     !risen->ChangeUpgradeCount(server, nullptr, true) ||
-                                     !risen->ChangeUpgradeCount(server, nullptr, true) ||
-                                     !other->ChangeUpgradeCount(server, nullptr, true))
-                                   SpellSceneFail("the server's copy gives the leaders no new level");
-                                 game.ServerRefresh({stack, enemy});
-                                 CCmdTurnInfoMsg info(2, 0, 1);
-                                 info.SetPlayerId(human);
-                                 enqueue(info);
-                                 return false;
-                               }
-                               return SpellSceneTopAs<CBeginTurnInterf>() != nullptr &&
-                                      zvtest::SceneKit::Presented() && steps.StepAge() > 300;
-                             });
+        zvtest::SceneAddStep(
+            steps, "the next turn begins with its report",
+            [&]
+            {
+              if (steps.IsStepStart())
+              {
+                CKelmoraScenarioMap* server = game.server.get();
+                // Two levels for the player's leader, one for the other player's,
+                // which the player is not asked about.
+                CKelStack* risen = FindObjectAs<CKelStack>(server, &stack);
+                CKelStack* other = FindObjectAs<CKelStack>(server, &enemy);
+                // The leader stands at his second level, whose
+                // gifts he has not all (a Captain carries the
+                // first level's banners already).
+                const CKelmoraID leader = risen != nullptr ? *risen->GetLeaderId() : CKelmoraID();
+                IUsUnit* next = risen != nullptr ? GetLeaderUpgradeType(server, leader) : nullptr;
+                if (next == nullptr || !ApplyUpgradeUnit(leader, *next->GetId(), stack, server, 1))
+                  SpellSceneFail("the server's copy cannot raise the leader");
+                // The rise may have given one already.
+                bool given =
+                    risen != nullptr && other != nullptr && other->ChangeUpgradeCount(server, nullptr, true);
+                while (given && risen->GetUpgradeCount() < 2)
+                  given = risen->ChangeUpgradeCount(server, nullptr, true);
+                if (!given)
+                  SpellSceneFail("the server's copy gives the leaders no new level");
+                game.ServerRefresh({stack, enemy, leader});
+                CCmdTurnInfoMsg info(2, 0, 1);
+                info.SetPlayerId(human);
+                enqueue(info);
+                return false;
+              }
+              return SpellSceneTopAs<CBeginTurnInterf>() != nullptr && zvtest::SceneKit::Presented() &&
+                     steps.StepAge() > 300;
+            });
         zvtest::SceneAddStep(steps, "after the report and the turn's hints, the leader chooses its gift",
                              [&]
                              {

@@ -41,6 +41,8 @@ inline const CKelmoraID kWandUse("G000UM0062");
 inline const CKelmoraID kHumanNoble("G000UU1201");
 // The warrior lord's first leader upgrade.
 inline const CKelmoraID kWarriorUpgrade("G000UM0061");
+// The warrior lord's gift of the second level.
+inline const CKelmoraID kWarriorSecondUpgrade("G000UM0069");
 // The healers' buildings of the four races.
 inline const CKelmoraID kHealBuildings[] = {CKelmoraID("G000BB0016"), CKelmoraID("G000BB0033"),
                                             CKelmoraID("G000BB0050"), CKelmoraID("G000BB0067")};

@@ -19,9 +19,12 @@
 #include "Client/Requests/CStackUpgLeaderMsg.h"
 #include "Client/Requests/CStackUsePotionMsg.h"
 #include "Data/Units/IUsSoldier.h"
+#include "Data/Units/IUsUnit.h"
 #include "Scenario/Units/CKelUnit.h"
+#include "Scenario/Units/UnitUpgrades.h"
 #include "Scenario/Visitors/Units/CVisitorAddUnitToGroup.h"
 #include "Scenario/Visitors/Units/CVisitorChangeUnitHP.h"
+#include "Scenario/Visitors/Units/CVisitorUpgradeUnit.h"
 #include "Server/Ai/IAi.h"
 #include "Server/Rules/Hiring.h"
 #include "Server/Rules/UnitLookups.h"
@@ -234,12 +237,25 @@ TEST_F(PlayerActions, HealAndReviveInTheCity)
   EXPECT_EQ(Gold(m_host), gold - 10 * price(leader, false) - price(other, true));
 }
 
-// A leader with an upgrade to choose takes one of its lord's upgrades once.
+// A leader with an upgrade to choose takes one of its lord's upgrades once:
+// the capital's Captain, risen to his second level, takes the warrior lord's
+// gift of that level (the first, banners, he carries already).
 TEST_F(PlayerActions, UpgradeALeader)
 {
-  Change([&](CKelmoraScenarioMap& map) { ASSERT_TRUE(ApplyLeaderUpgradeCount(m_walker, 1, &map, 1)); },
-         {m_walker});
-  CStackUpgLeaderMsg upgrade(m_walker, kWarriorUpgrade);
+  const CKelmoraID leader =
+      OnServer<CKelmoraID>([&](CKelmoraScenarioMap& map) { return *Stack(map, m_walker)->GetLeaderId(); });
+  Change(
+      [&](CKelmoraScenarioMap& map)
+      {
+        IUsUnit* next = GetLeaderUpgradeType(&map, leader);
+        ASSERT_NE(next, nullptr);
+        ASSERT_TRUE(ApplyUpgradeUnit(leader, *next->GetId(), m_walker, &map, 1));
+        // The rise itself may give the gift to choose.
+        if (Stack(map, m_walker)->GetUpgradeCount() == 0)
+          ASSERT_TRUE(ApplyLeaderUpgradeCount(m_walker, 1, &map, 1));
+      },
+      {m_walker, leader});
+  CStackUpgLeaderMsg upgrade(m_walker, kWarriorSecondUpgrade);
   Request(upgrade);
   EXPECT_EQ(OnServer<int>([&](CKelmoraScenarioMap& map) { return Stack(map, m_walker)->GetUpgradeCount(); }),
             0);

@@ -4,11 +4,10 @@
 // objective); Esc shows the map with the minimap, the race panel and the
 // turn, after the turn's report. The End turn button asks, the computer
 // player plays while the panel waits with its lord, and the next turn comes
-// back with its number, its report (income, objective) and the automatic
-// save; the Q key saves quickly, in the words every player of a game reads;
-// Enter opens the chat window, whose rows name the lords whole, and Esc
-// closes it. Each screen's picture is saved and
-// compared with a screenshot, and kept in $ZV_SCREEN_DIR. Run by
+// back with its number, its report (income, objective), whose OK clicked
+// leaves the map under it as it was, and the automatic save; the Q key saves quickly, in the words every
+// player of a game reads; Enter opens the chat window, whose rows name the lords whole, and Esc closes it.
+// Each screen's picture is saved and compared with a screenshot, and kept in $ZV_SCREEN_DIR. Run by
 // run-on-xvfb.sh:
 //   game_scene <installation EXE folder> <work folder>
 #include "App/Phases/CPhaseGame.h"
@@ -32,10 +31,15 @@
 #include "Popups/Events/CBeginTurnInterf.h"
 #include "Popups/Install/InstallScreens.h"
 #include "Scenario/CScenarioInfo.h"
+#include "Scenario/IKelmoraObjectMap.h"
+#include "Scenario/Stacks/CKelStack.h"
+#include "Scenario/Stacks/CKelStackList.h"
 #include "Scenario/Storage/CSaveDescriptionBlock.h"
 #include "Scenario/Storage/SaveFileHeader.h"
 #include "SceneKit.h"
 #include "SkirmishStart.h"
+#include "Strategic/Paths/CMovePathDisplay.h"
+#include "Strategic/Tasks/CTaskSelectUnit.h"
 #include "Strategic/Views/CStratInterf.h"
 #include "Strategic/Views/ViewTexts.h"
 
@@ -138,6 +142,21 @@ struct SGame
     auto* text = panel != nullptr ? dynamic_cast<CTextBoxInterf*>(panel->FindControl("TXT_TURNNB")) : nullptr;
     return text != nullptr ? text->GetText() : "";
   }
+  // The first stack of the player on the map.
+  CKelmoraID PlayerStack() const
+  {
+    const IKelmoraObjectMap* map = Phase() ? Phase()->GetObjectMap() : nullptr;
+    const CKelStackList* stacks = map ? GetStackList(map) : nullptr;
+    if (stacks == nullptr)
+      return CKelmoraID();
+    for (const CKelmoraID& id : *stacks)
+    {
+      const CKelStack* stack = FindObjectAs<CKelStack>(map, &id);
+      if (stack != nullptr && CKelmoraID::Equal(stack->GetOwnerId(), Phase()->GetPlayerId()))
+        return id;
+    }
+    return CKelmoraID();
+  }
   // The player may act: the map is free and the stack panel shows.
   bool Playing() const
   {
@@ -179,6 +198,7 @@ int main(int argc, char** argv)
   fs::create_directories(saves);
   std::string gaveUp;
   SGame game;
+  CKelmoraID selectedBefore;
   const int code = RunGame(
       [&](CUIManager& shell)
       {
@@ -236,11 +256,17 @@ int main(int argc, char** argv)
                        g_kit.Fail("the panel shows turn '" + game.ShownTurn() + "'");
                      return g_kit.Shoot("strategic");
                    });
-        script.Add("End turn asks first",
+        script.Add("the player's stack is chosen, and End turn asks first",
                    [&]
                    {
                      if (script.IsStepStart())
+                     {
+                       if (const CKelmoraID stack = game.PlayerStack(); stack.IsValid())
+                         game.Screen()->SelectStack(stack);
+                       else
+                         g_kit.Fail("the player has no stack to choose");
                        SceneKit::Click(SceneKit::CentreOf(game.Screen()->GetScreenDialog(), "BTN_END_TURN"));
+                     }
                      CStratInterf* screen = game.Screen();
                      const bool asked = screen != nullptr &&
                                         dynamic_cast<CTaskMsgBox*>(screen->GetTaskManager()->PeekTask());
@@ -269,12 +295,41 @@ int main(int argc, char** argv)
                             SceneKit::Presented() && script.StepAge() > 500 &&
                             g_kit.Shoot("next-turn-report");
                    });
-        script.Add("Enter closes the report and the map shows the next turn's number",
+        script.Add("a click on the report's OK closes it and the map under the button keeps its "
+                   "selection and gets no move flag; the map shows the next turn's number",
                    [&]
                    {
+                     if (script.IsStepStart())
+                     {
+                       // The stack chosen before the turn ended is still
+                       // chosen: a click on the map would give it a move
+                       // flag.
+                       CStratInterf* screen = game.Screen();
+                       const CKelmoraID* selected = screen != nullptr ? screen->GetSelectedObject() : nullptr;
+                       selectedBefore = selected != nullptr ? *selected : CKelmoraID();
+                       if (!selectedBefore.IsValid())
+                         g_kit.Fail("no stack is chosen under the next turn's report");
+                       CBeginTurnInterf* report = TopAs<CBeginTurnInterf>();
+                       if (report == nullptr || report->GetDialog() == nullptr)
+                       {
+                         g_kit.Fail("the next turn's report is not on top");
+                         return true;
+                       }
+                       SceneKit::Click(SceneKit::CentreOf(report->GetDialog(), "BTN_OK"));
+                       return false;
+                     }
                      if (!game.AnswerUntilPlaying(script) || game.Turn() != game.firstTurn + 1 ||
                          !SceneKit::Presented() || script.StepAge() < 800)
                        return false;
+                     CStratInterf* screen = game.Screen();
+                     const CKelmoraID* selected = screen->GetSelectedObject();
+                     if (!CKelmoraID::Equal(selected, selectedBefore.IsValid() ? &selectedBefore : nullptr))
+                       g_kit.Fail("the click that closed the report changed the map's selection");
+                     // A click that reached the map made the chosen stack's
+                     // task, with the flag where the button was.
+                     auto* task = dynamic_cast<CTaskSelectUnit*>(screen->GetTaskManager()->PeekTask());
+                     if (task != nullptr && task->GetMovePath().IsValid())
+                       g_kit.Fail("the click that closed the report put a move flag on the map");
                      if (game.ShownTurn() != TurnText(game.firstTurn + 1))
                        g_kit.Fail("the next turn shows '" + game.ShownTurn() + "'");
                      return g_kit.Shoot("next-turn");

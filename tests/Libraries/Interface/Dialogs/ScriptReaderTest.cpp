@@ -62,9 +62,15 @@ TEST(ScriptTokensTest, SeparatorsBlanksAndNumbers)
     std::vector<std::string> tokens;
   };
   const Case cases[] = {
-      {"A, B", {"A", "B", ""}}, {"A ,B", {"A", "", "B"}},
-      {"A,,B", {"A", "", "B"}}, {"  BUTTON\tBTN_OK,1,2", {"BUTTON", "BTN_OK", "1", "2"}},
-      {"", {"", ""}},           {"X\r\nY", {"X", "Y"}},
+      {"A, B", {"A", "B", ""}},
+      {"A ,B", {"A", "", "B"}},
+      {"A,,B", {"A", "", "B"}},
+      {"  BUTTON\tBTN_OK,1,2", {"BUTTON", "BTN_OK", "1", "2"}},
+      {"", {"", ""}},
+      {"X\r\nY", {"X", "Y"}},
+      // A vertical tab or form feed ends a field as a space does.
+      {"GI0\v,B", {"GI0", "", "B"}},
+      {"A\fB", {"A", "B"}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Tokens(c.line, static_cast<int>(c.tokens.size())), c.tokens) << c.line;
@@ -169,6 +175,23 @@ TEST_F(ScriptReaderTest, BlankBeforeCommaShiftsTheFields)
   EXPECT_EQ(rect.top, 5);
   EXPECT_EQ(rect.bottom, 20);
   EXPECT_EQ(button->images[0], "30");
+}
+
+// A header whose picture name ends in a vertical tab, with a field past the
+// names its count announces: the name stops at the blank, the extra field
+// is dropped, and what is written reads back into the same dialog.
+TEST_F(ScriptReaderTest, BlankInsideAHeaderNameIsWrittenBackAsRead)
+{
+  Load("DIALOG\tDLG_X,0,0,480,396,1,GI0\v,B\nBEGIN\nEND\n");
+  std::unique_ptr<CDialogInst> dialog = Parse("DLG_X");
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->GetImages(), (std::vector<std::string>{"GI0"}));
+  const std::string written = WriteBack(*dialog);
+  EXPECT_EQ(written, "DIALOG\tDLG_X,0,0,480,396,1,GI0\r\nBEGIN\r\nEND\r\n\r\n");
+  Load(written);
+  std::unique_ptr<CDialogInst> again = Parse("DLG_X");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(WriteBack(*again), written);
 }
 
 TEST_F(ScriptReaderTest, ImageCountIsBoundedByTheNamesOnItsLine)
