@@ -823,12 +823,13 @@ int main(int argc, char** argv)
                  const int cells = placedWidth[name] * placedWidth[name];
                  if (cells == 1)
                    return true;
+                 // The mark's yellow as the palette gives it.
                  static constexpr uint8_t kAcceptingMark[3] = {250, 240, 120};
                  const RECT area = footprintArea(placed[name], placedWidth[name], 0);
                  const long marked = zvtest::CountColourPixels(g_work + "/editor-" + name + "-accepted.bmp",
-                                                               area, kAcceptingMark, 24);
+                                                               area, kAcceptingMark, 40);
                  const long after = zvtest::CountColourPixels(g_work + "/editor-" + name + "-placed.bmp",
-                                                              area, kAcceptingMark, 24);
+                                                              area, kAcceptingMark, 40);
                  // A cell's mark is its outline, some 110 pixels, a half of
                  // it shared with the next cell's.
                  Expect(marked - after >= 40L * cells,

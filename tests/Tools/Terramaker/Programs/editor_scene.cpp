@@ -445,6 +445,8 @@ int main(int argc, char** argv)
                    {
                      if (zveditor::TopScreen() != Phase()->GetPanel() || !Settled(script))
                        return false;
+                     // As an editing tool's change would.
+                     Phase()->SetModified(1);
                      EditorApp::Get().GetSettings().SetFlag(CKelSettings::FlagDisplayErrors, true);
                      systemBoxHook = AddBeforeMessageBox([&systemBoxes] { ++systemBoxes; });
                      fs::rename(scene.GetScenarios(), scene.GetScenarios() + ".kept");
