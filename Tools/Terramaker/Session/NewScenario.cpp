@@ -199,10 +199,7 @@ bool CreateNewScenario(const NewScenarioRequest& request, const EditorStorage& s
   }
   return SaveScenario(*map, false, storage).ok;
 }
-}
 
-namespace terramaker
-{
 bool IsNameOfAnotherScenario(const std::string& name, const EditorStorage& storage, const CKelmoraID& self,
                              const std::string& selfFile)
 {
