@@ -619,7 +619,7 @@ TEST_F(EditorDialogGame, CapitalOkStoresWhatChangedAndRefusesNamesLeftEmpty)
   } changes[] = {{"the lord", [this] { Spin("SPIN_LORD", true); }},
                  {"the attitude", [this] { Spin("SPIN_ATTITUDE", true); }},
                  {"the bank", [this] { Type("EDIT_RED", "77"); }},
-                 {"the ruler", [this] { Type("EDIT_PLAYER_NAME", "Aldric"); }}};
+                 {"the ruler", [this] { Type("EDIT_PLAYER_NAME", "Ruler of Tests"); }}};
   for (const auto& c : changes)
   {
     SCOPED_TRACE(c.what);
