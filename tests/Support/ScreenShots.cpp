@@ -273,6 +273,25 @@ long CountBrightPixels(const std::string& picturePath, const RECT& within, int l
   return bright;
 }
 
+long CountColourPixels(const std::string& picturePath, const RECT& within, const uint8_t (&rgb)[3],
+                       int tolerance)
+{
+  const SavedPicture picture(picturePath);
+  if (!picture.IsOk())
+    return -1;
+  const RECT area = ClipToPicture(within);
+  long matching = 0;
+  for (int y = area.top; y < area.bottom; ++y)
+    for (int x = area.left; x < area.right; ++x)
+    {
+      const uint8_t* colour = picture.Colour(x, y);
+      if (std::abs(colour[2] - rgb[0]) <= tolerance && std::abs(colour[1] - rgb[1]) <= tolerance &&
+          std::abs(colour[0] - rgb[2]) <= tolerance)
+        ++matching;
+    }
+  return matching;
+}
+
 std::vector<RECT> FindBlackBoxes(const std::string& picturePath, const RECT& within, int minWidth,
                                  int minHeight)
 {

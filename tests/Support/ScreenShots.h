@@ -2,6 +2,7 @@
 
 #include "Platform/Os/Rect.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,6 +39,11 @@ long CountAreaDifferences(const std::string& firstPath, const std::string& secon
 // add up to at least `least`: the strokes of a text readable on a dark
 // field; -1 when the picture cannot be read.
 long CountBrightPixels(const std::string& picturePath, const RECT& within, int least);
+// The pixels inside the area of a saved picture whose red, green and blue
+// each lie within the tolerance of the colour's; -1 when the picture cannot
+// be read.
+long CountColourPixels(const std::string& picturePath, const RECT& within, const uint8_t (&rgb)[3],
+                       int tolerance);
 // The pure-black rectangles of at least that size inside the area of a saved
 // picture: a screen's control left without its painter shows as one. Each
 // is grown right, then down, from the first black pixel not yet taken.

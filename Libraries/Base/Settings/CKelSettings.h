@@ -95,6 +95,8 @@ public:
   const std::string& GetScenDataFolder() const { return m_folders[ScenData]; }
 
   bool GetFlag(EFlag flag) const { return m_flags[flag]; }
+  // Changes a flag for this run only; the file keeps its value.
+  void SetFlag(EFlag flag, bool value) { m_flags[flag] = value; }
   bool GetDDraw() const { return m_flags[FlagDDraw]; }
   bool GetInWindow() const { return m_flags[FlagInWindow]; }
   bool GetShadow() const { return m_flags[FlagShadow]; }

@@ -2,6 +2,8 @@
 
 #include "Base/CKelmoraID.h"
 
+#include <string>
+
 class IKelmoraObjectMap;
 class LRaceCategory;
 
@@ -36,5 +38,12 @@ public:
   // (the add-player tool then places that race's capital); nothing by
   // default.
   virtual void ChoosePlayerRace(const LRaceCategory& race) { (void)race; }
+  // Whether another scenario of the editor has the name already (the
+  // scenario lists would show two of one name); false by default.
+  virtual bool IsNameOfAnotherScenario(const std::string& name) const
+  {
+    (void)name;
+    return false;
+  }
 };
 }

@@ -127,12 +127,11 @@ bool CPhase::Save(bool showMessage)
                                 : SaveResult{false, "No scenario"};
   if (result.ok)
     m_modified = 0;
-  else if (app.GetSettings().GetDisplayErrors() && m_shell)
-    m_shell->MessageBox(result.error.c_str(), MB_OK);
   if (result.ok && showMessage)
     m_message.Tell(WithScenarioName(kSavedText, GetScenarioName()));
-  // A failure is always told, with its reason: the changes are still only
-  // in the editor.
+  // A failure is always told, once, with its reason, in the editor's own box
+  // (the reason is in the log as well): the changes are still only in the
+  // editor.
   if (!result.ok)
     m_message.Tell(WithScenarioName(kNotSavedText, GetScenarioName()) + " " + result.error);
   return result.ok;

@@ -46,7 +46,7 @@ public:
 
   // Saves the scenario where the editor keeps it; success clears the
   // modified flag. With showMessage the result is told in a box. A failure
-  // is logged (and shown in a box with "DisplayErrors").
+  // is logged and always told, once, in the editor's box with its reason.
   bool Save(bool showMessage);
   void SaveWithMessage() override { Save(true); }
 

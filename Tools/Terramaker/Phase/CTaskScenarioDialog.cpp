@@ -3,6 +3,7 @@
 #include "Interface/CInterface.h"
 #include "Interface/Tasks/CTaskManager.h"
 #include "Terramaker/Phase/CPhase.h"
+#include "Terramaker/Session/EditorSession.h"
 #include "Terramaker/Tasks/Object/ObjectDisplay.h"
 
 namespace terramaker
@@ -51,6 +52,11 @@ void CTaskScenarioDialog::CloseDialog()
 {
   Hide();
   GetTaskManager()->EndTask(this);
+}
+
+bool CTaskScenarioDialog::IsNameOfAnotherScenario(const std::string& name) const
+{
+  return m_phase.GetSession().IsNameOfAnotherScenario(name);
 }
 
 void CTaskScenarioDialog::ShowEncyclopedia(const CKelmoraID& objectId, int flags)

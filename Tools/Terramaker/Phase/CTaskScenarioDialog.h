@@ -32,6 +32,7 @@ public:
   void ShowObject(const CKelmoraID& objectId) override;
   void CloseDialog() override;
   void ShowEncyclopedia(const CKelmoraID& objectId, int flags) override;
+  bool IsNameOfAnotherScenario(const std::string& name) const override;
 
 private:
   void Hide();

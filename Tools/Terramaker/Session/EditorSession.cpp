@@ -3,6 +3,7 @@
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/Storage/CKelStreamEnvDB.h"
 #include "Scenario/Storage/CKelStreamEnvFile.h"
+#include "Terramaker/Session/NewScenario.h"
 #include "Terramaker/Session/ScenarioChecks.h"
 
 namespace terramaker
@@ -28,6 +29,12 @@ EditorSession::EditorSession(const CKelmoraID& scenarioId, const std::string& so
 }
 
 EditorSession::~EditorSession() = default;
+
+bool EditorSession::IsNameOfAnotherScenario(const std::string& name) const
+{
+  return m_map != nullptr &&
+         terramaker::IsNameOfAnotherScenario(name, m_storage, *m_map->GetScenarioId(), m_sourcePath);
+}
 
 void EditorSession::Drop(const std::string& reason)
 {

@@ -31,6 +31,9 @@ public:
   const EditorStorage& GetStorage() const { return m_storage; }
   // The export file the scenario was read from; empty in the database.
   const std::string& GetSourcePath() const { return m_sourcePath; }
+  // Whether another scenario where the editor keeps them has the name (or
+  // one of the same file name) already; false without a scenario.
+  bool IsNameOfAnotherScenario(const std::string& name) const;
 
 private:
   bool Load(const std::string& sourceName);

@@ -72,14 +72,16 @@ int HighestIndex(const CScenarioCatalog& catalog)
   return highest;
 }
 
-bool NameTaken(const CScenarioCatalog& catalog, const NewScenarioRequest& request)
+// Whether an entry of the catalogue, other than those the test skips, has
+// the name or one of the same file name (letter case aside).
+template <class Skip> bool NameTaken(const CScenarioCatalog& catalog, const std::string& wanted, Skip skip)
 {
-  const std::string file = SanitizeFileName(request.name);
+  const std::string file = SanitizeFileName(wanted);
   for (int i = 0; i < catalog.GetCount(); ++i)
   {
     const CScenarioCatalogEntry* entry = catalog.GetEntry(i);
     const std::string name = entry->name.c_str();
-    if (SameText(name, request.name) || SameText(SanitizeFileName(name), file))
+    if (!skip(*entry) && (SameText(name, wanted) || SameText(SanitizeFileName(name), file)))
     {
       return true;
     }
@@ -138,7 +140,7 @@ NewScenarioRefusal CheckNewScenario(const NewScenarioRequest& request, const Edi
   {
     return NewScenarioRefusal::kEmptyName;
   }
-  if (NameTaken(MakeCatalog(storage), request))
+  if (NameTaken(MakeCatalog(storage), request.name, [](const CScenarioCatalogEntry&) { return false; }))
   {
     return NewScenarioRefusal::kNameTaken;
   }
@@ -196,5 +198,20 @@ bool CreateNewScenario(const NewScenarioRequest& request, const EditorStorage& s
     return Fail(storage, "ScenarioEditor: [Menu New] Error setting up scenario");
   }
   return SaveScenario(*map, false, storage).ok;
+}
+
+bool IsNameOfAnotherScenario(const std::string& name, const EditorStorage& storage, const CKelmoraID& self,
+                             const std::string& selfFile)
+{
+  // The scenario itself is its entry of the database, or its own file where
+  // the editor keeps export files.
+  return NameTaken(MakeCatalog(storage), name,
+                   [&](const CScenarioCatalogEntry& entry)
+                   {
+                     return entry.scenarioId == self &&
+                            (storage.database || selfFile.empty() ||
+                             std::filesystem::path(selfFile).lexically_normal() ==
+                                 std::filesystem::path(entry.path.c_str()).lexically_normal());
+                   });
 }
 }

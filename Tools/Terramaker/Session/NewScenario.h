@@ -32,6 +32,12 @@ enum class NewScenarioRefusal
 
 NewScenarioRefusal CheckNewScenario(const NewScenarioRequest& request, const EditorStorage& storage);
 
+// Whether a scenario other than the one of the id (read from selfFile where
+// the editor keeps export files) has the name already, by the rule of
+// kNameTaken: the lists would show two scenarios of one name.
+bool IsNameOfAnotherScenario(const std::string& name, const EditorStorage& storage, const CKelmoraID& self,
+                             const std::string& selfFile);
+
 // A free scenario identifier: category S, the index one above every
 // scenario of the database (and of the exports where the editor keeps
 // export files), type SC. False (the reason logged) when the catalogue

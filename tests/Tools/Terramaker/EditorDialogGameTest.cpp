@@ -61,7 +61,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -96,6 +98,15 @@ protected:
     CPopupInterf* dialog = Open(MakeObjectDialog(*this, id));
     EXPECT_NE(dialog, nullptr) << DialogGameIdText(&id);
     return dialog;
+  }
+
+  // Another scenario of the editor is named "Emberfall", in any case.
+  bool IsNameOfAnotherScenario(const std::string& name) const override
+  {
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower == "emberfall";
   }
 
   std::unique_ptr<CKelmoraScenarioMap> m_scenario;
@@ -496,8 +507,9 @@ TEST_F(EditorDialogGame, SiteAndBagChangesMarkTheScenario)
   Open(nullptr);
 }
 
-// The properties dialog refuses a name the scenario cannot keep, with a
-// message, and stays open with the scenario as it was; what the dialog does
+// The properties dialog refuses a name the scenario cannot keep (none, a
+// sign the lists cannot hold, another scenario's), with a message, and
+// stays open with the scenario as it was; what the dialog does
 // not show (the difficulty, the editor mark) and a creator left unknown
 // stay as they were.
 TEST_F(EditorDialogGame, PropertiesRefuseWhatCannotBeKeptAndKeepTheRest)
@@ -507,7 +519,7 @@ TEST_F(EditorDialogGame, PropertiesRefuseWhatCannotBeKeptAndKeepTheRest)
   info->SetSourceM(false);
   info->SetCreator("");
   const std::string before = MapBytes(*m_scenario);
-  for (const char* refused : {"", "Bad#Name"})
+  for (const char* refused : {"", "Bad#Name", "EMBERFALL"})
   {
     SCOPED_TRACE(refused);
     CPopupInterf* dialog = Open(MakeScenarioDialog(*this, ScenarioDialog::Properties));
@@ -563,6 +575,62 @@ TEST_F(EditorDialogGame, CapitalOffersItsOwnersRaceForEnrolment)
     }
     EXPECT_GT(leading, 0);
     EXPECT_EQ(following > 0, all);
+  }
+  Open(nullptr);
+}
+
+// The capital dialog's OK stores only what differs from the scenario: OK on
+// the dialog as it opened marks nothing, and a ruler or a capital left
+// without a name is refused with a message, the dialog staying and the
+// scenario as it was. A lord or a bank changed marks the scenario.
+TEST_F(EditorDialogGame, CapitalOkStoresWhatChangedAndRefusesNamesLeftEmpty)
+{
+  const CKelmoraID capitalId = EditorObject("FO", 1);
+  const std::string before = MapBytes(*m_scenario);
+  ASSERT_NE(OpenObject(capitalId), nullptr);
+  Press("BTN_OK");
+  EXPECT_TRUE(Closed());
+  EXPECT_EQ(m_modified, 0) << "OK without a change marked the scenario";
+  EXPECT_EQ(MapBytes(*m_scenario), before);
+
+  const struct
+  {
+    const char* field;
+    const char* text;
+  } refused[] = {{"EDIT_PLAYER_NAME", ""}, {"EDIT_PLAYER_NAME", "   "}, {"EDIT_CITY_NAME", ""}};
+  for (const auto& c : refused)
+  {
+    SCOPED_TRACE(std::string(c.field) + " '" + c.text + "'");
+    CPopupInterf* dialog = OpenObject(capitalId);
+    ASSERT_NE(dialog, nullptr);
+    Type(c.field, c.text);
+    Type("EDIT_GOLD", "4321");
+    Press("BTN_OK");
+    EXPECT_FALSE(Closed()) << "the dialog closed as if it had taken the name";
+    EXPECT_NE(dialog->GetTaskManager()->GetTask(), nullptr) << "no message told why";
+    EXPECT_EQ(MapBytes(*m_scenario), before);
+    EXPECT_EQ(m_modified, 0);
+  }
+
+  const struct
+  {
+    const char* what;
+    std::function<void()> change;
+  } changes[] = {{"the lord", [this] { Spin("SPIN_LORD", true); }},
+                 {"the attitude", [this] { Spin("SPIN_ATTITUDE", true); }},
+                 {"the bank", [this] { Type("EDIT_RED", "77"); }},
+                 {"the ruler", [this] { Type("EDIT_PLAYER_NAME", "Ruler of Tests"); }}};
+  for (const auto& c : changes)
+  {
+    SCOPED_TRACE(c.what);
+    ASSERT_NE(OpenObject(capitalId), nullptr);
+    const std::string unchanged = MapBytes(*m_scenario);
+    const int modified = m_modified;
+    c.change();
+    Press("BTN_OK");
+    EXPECT_TRUE(Closed());
+    EXPECT_NE(MapBytes(*m_scenario), unchanged) << "nothing changed";
+    EXPECT_GT(m_modified, modified) << "the change left the scenario unmarked";
   }
   Open(nullptr);
 }

@@ -320,3 +320,42 @@ TEST_F(EditorSessionTest, SaveGoesBackIntoTheOpenedFile)
   EXPECT_STREQ(GetScenarioInfo(reopened.GetScenarioMap())->GetName(), "Other Vale");
 }
 }
+
+namespace
+{
+// The properties dialog's rule for a new name: the scenario keeps its own
+// name in any letter case, but not another's, nor one that would give
+// another's file name; alike in the database and in export files.
+TEST_F(EditorSessionTest, AScenarioMayKeepItsOwnNameButNotTakeAnothers)
+{
+  // Each storage's scenarios have names of their own: the export files'
+  // catalogue holds the database's scenarios as well.
+  const struct
+  {
+    EditorStorage storage;
+    std::string prefix;
+  } storages[] = {{m_storage, "Db "}, {FileStorage(), "File "}};
+  for (const auto& [storage, prefix] : storages)
+  {
+    SCOPED_TRACE(prefix);
+    NewScenarioRequest own{prefix + "Ember Vale", 48, {LRaceCategory::L_HUMAN, LRaceCategory::L_DWARF}};
+    NewScenarioRequest other{prefix + "Twin:Peaks", 48, {LRaceCategory::L_HUMAN, LRaceCategory::L_UNDEAD}};
+    CKelmoraID ownId, otherId;
+    ASSERT_TRUE(CreateNewScenario(own, storage, &ownId)) << ::testing::PrintToString(m_log.lines);
+    ASSERT_TRUE(CreateNewScenario(other, storage, &otherId));
+    const EditorSession session(ownId, storage.database ? "" : SanitizeFileName(own.name), storage);
+    ASSERT_TRUE(session.HasScenario()) << session.GetError();
+    const struct
+    {
+      std::string name;
+      bool taken;
+    } cases[] = {{prefix + "Ember Vale", false},
+                 {prefix + "EMBER VALE", false},
+                 {prefix + "twin:peaks", true},
+                 {prefix + "Twin?Peaks", true},
+                 {prefix + "Ember Fork", false}};
+    for (const auto& c : cases)
+      EXPECT_EQ(session.IsNameOfAnotherScenario(c.name), c.taken) << c.name;
+  }
+}
+}

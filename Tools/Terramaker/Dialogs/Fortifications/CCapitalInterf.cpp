@@ -24,6 +24,7 @@
 #include "Scenario/Visitors/Players/CVisitorPlayerChangeLord.h"
 #include "Scenario/Visitors/Players/CVisitorPlayerChangeName.h"
 #include "Terramaker/Dialogs/Bases/DialogCaptions.h"
+#include "Terramaker/Dialogs/Bases/DialogMessages.h"
 #include "Terramaker/Dialogs/IDialogHost.h"
 #include "Terramaker/Dialogs/Tasks/CTaskKnownSpell.h"
 #include "Terramaker/Dialogs/Units/EnrollChoices.h"
@@ -39,6 +40,8 @@ namespace terramaker
 namespace
 {
 constexpr const char* kCapitalDlg = "DLG_CAPITAL";
+constexpr const char* kNoRulerNameText = "X120TA0093";
+constexpr const char* kNoCapitalNameText = "X120TA0094";
 
 // The bank's fields and the currency part each shows (G, R, Y, E, W).
 struct CapitalAmountField
@@ -53,6 +56,28 @@ std::string CapitalEditText(CDialogInterf* dialog, const char* name)
 {
   const auto* edit = dynamic_cast<CEditBoxInterf*>(dialog->FindControl(name));
   return edit && edit->GetText() ? edit->GetText() : "";
+}
+
+std::string TextOf(const char* text)
+{
+  return text != nullptr ? text : "";
+}
+
+bool IsBlank(const std::string& text)
+{
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+}
+
+// The bank the dialog shows: the owner's, or nothing in every part when it
+// has none that is valid.
+CCurrency ShownBank(const CKelPlayer* owner)
+{
+  if (owner != nullptr && owner->GetBank().IsValid())
+    return owner->GetBank();
+  CCurrency bank;
+  for (const CapitalAmountField& field : kCapitalAmounts)
+    bank.Set(field.part, 0);
+  return bank;
 }
 
 void CapitalFillEdit(CDialogInterf* dialog, const char* name, const std::string& text)
@@ -96,9 +121,7 @@ CCapitalInterf::CCapitalInterf(IDialogHost* host, const CKelmoraID& capitalId)
   const CFortification* capital = FindFortification();
   CapitalFillEdit(dialog, "EDIT_PLAYER_NAME", owner && owner->GetName() ? owner->GetName() : "");
   CapitalFillEdit(dialog, "EDIT_CITY_NAME", capital && capital->GetName() ? capital->GetName() : "");
-  CCurrency bank;
-  for (const CapitalAmountField& field : kCapitalAmounts)
-    bank.Set(field.part, 0);
+  const CCurrency bank = ShownBank(owner);
   std::vector<std::string> attitudes;
   std::vector<std::string> lords;
   int attitude = 0;
@@ -106,8 +129,6 @@ CCapitalInterf::CCapitalInterf(IDialogHost* host, const CKelmoraID& capitalId)
   const TRaceType* race = owner ? GetPlayerRaceType(owner) : nullptr;
   if (owner)
   {
-    if (owner->GetBank().IsValid())
-      bank = owner->GetBank();
     const auto* categories = LoadedTable(&CGlobalData::GetAttitudesCategories);
     const CAiAttitudesTable* behaviours = LoadedTable(&CGlobalData::GetAiAttitudes);
     for (std::size_t at = 0; categories && at < categories->GetEntries().size(); ++at)
@@ -177,15 +198,17 @@ void CCapitalInterf::ListEnrollUnits(std::vector<CKelmoraID>& list, int32_t mode
 void CCapitalInterf::OnAttitude(CSpinButtonInterf* spin)
 {
   const int at = spin->GetSelected();
-  if (at >= 0 && at < static_cast<int>(m_attitudes.size()))
-    ApplyPlayerSetAttitude(GetOwnerId(), m_attitudes[static_cast<std::size_t>(at)], GetObjectMap(), 1);
+  if (at >= 0 && at < static_cast<int>(m_attitudes.size()) &&
+      ApplyPlayerSetAttitude(GetOwnerId(), m_attitudes[static_cast<std::size_t>(at)], GetObjectMap(), 1))
+    SetModified();
 }
 
 void CCapitalInterf::OnLord(CSpinButtonInterf* spin)
 {
   const int at = spin->GetSelected();
-  if (at >= 0 && at < static_cast<int>(m_lords.size()))
-    ApplyPlayerChangeLord(GetOwnerId(), m_lords[static_cast<std::size_t>(at)], GetObjectMap(), 1);
+  if (at >= 0 && at < static_cast<int>(m_lords.size()) &&
+      ApplyPlayerChangeLord(GetOwnerId(), m_lords[static_cast<std::size_t>(at)], GetObjectMap(), 1))
+    SetModified();
 }
 
 void CCapitalInterf::OnKnownSpells()
@@ -193,21 +216,55 @@ void CCapitalInterf::OnKnownSpells()
   GetTaskManager()->SetTask(new CTaskKnownSpell(this));
 }
 
+const char* CCapitalInterf::NameRefusal(const std::string& ruler, const std::string& capital)
+{
+  if (IsBlank(ruler))
+    return kNoRulerNameText;
+  if (IsBlank(capital))
+    return kNoCapitalNameText;
+  return nullptr;
+}
+
+// Empty names are refused with their reason and the dialog stays; only what
+// differs from the scenario is stored, so an OK that changes nothing leaves
+// the scenario unmodified.
 void CCapitalInterf::OnOk()
 {
   CDialogInterf* dialog = GetDialog();
   const CKelmoraID owner = GetOwnerId();
-  if (!ApplyPlayerChangeName(owner, CapitalEditText(dialog, "EDIT_PLAYER_NAME").c_str(), GetObjectMap(), 1))
+  const CKelPlayer* player = FindOwner();
+  const CFortification* capital = FindFortification();
+  const std::string ruler = CapitalEditText(dialog, "EDIT_PLAYER_NAME");
+  const std::string city = CapitalEditText(dialog, "EDIT_CITY_NAME");
+  if (const char* refusal = NameRefusal(ruler, city))
+  {
+    TellInDialog(this, refusal);
     return;
-  if (!ApplyChangeFortificationInfo(GetFortificationId(), CapitalEditText(dialog, "EDIT_CITY_NAME").c_str(),
-                                    "", GetObjectMap(), 1))
-    return;
+  }
+  bool changed = false;
+  if (ruler != TextOf(player ? player->GetName() : nullptr))
+  {
+    if (!ApplyPlayerChangeName(owner, ruler.c_str(), GetObjectMap(), 1))
+      return;
+    changed = true;
+  }
+  if (city != TextOf(capital ? capital->GetName() : nullptr))
+  {
+    if (!ApplyChangeFortificationInfo(GetFortificationId(), city.c_str(), "", GetObjectMap(), 1))
+      return;
+    changed = true;
+  }
   CCurrency bank;
   for (const CapitalAmountField& field : kCapitalAmounts)
     bank.Set(field.part, std::clamp(std::atoi(CapitalEditText(dialog, field.name).c_str()), 0, 9999));
-  if (!ApplyChangePlayerBank(owner, bank, GetObjectMap(), 1))
-    return;
-  SetModified();
+  if (!(bank == ShownBank(player)))
+  {
+    if (!ApplyChangePlayerBank(owner, bank, GetObjectMap(), 1))
+      return;
+    changed = true;
+  }
+  if (changed)
+    SetModified();
   ShowAndClose();
 }
 }

@@ -4,6 +4,7 @@
 #include "Popups/DragDrop/IResetStackExt.h"
 #include "Terramaker/Dialogs/Fortifications/CFortificationInterf.h"
 
+#include <string>
 #include <vector>
 
 class CKelPlayer;
@@ -37,6 +38,10 @@ public:
   // no guardians; of the owner's race, or without race when the owner has
   // none.
   void ListEnrollUnits(std::vector<CKelmoraID>& list, int32_t mode) override;
+
+  // The text id of the reason a ruler's or capital's name is refused (one
+  // that is empty or only spaces), or null when both may be taken.
+  static const char* NameRefusal(const std::string& ruler, const std::string& capital);
 
 private:
   void OnOk();

@@ -28,6 +28,7 @@ namespace
 constexpr const char* kPropDlg = "DLG_PROP";
 constexpr const char* kEmptyNameText = "X001TA0020";
 constexpr const char* kNameSignText = "X001TA0022";
+constexpr const char* kNameTakenText = "X001TA0018";
 constexpr const char* kRefusedValueText = "X005TA0637";
 
 // A spin of consecutive numbers and the value it starts on.
@@ -135,7 +136,12 @@ void CScenPropInterf::OnOk()
   if (info == nullptr)
     return;
   const std::string name = PropEditText(dialog, "EDIT_SCEN_NAME");
-  if (const char* refusal = NameRefusal(name))
+  const char* refusal = NameRefusal(name);
+  // Keeping its own name is always allowed; another scenario's is not.
+  if (refusal == nullptr && name != (info->GetName() ? info->GetName() : "") && GetHost() &&
+      GetHost()->IsNameOfAnotherScenario(name))
+    refusal = kNameTakenText;
+  if (refusal != nullptr)
   {
     TellInDialog(this, refusal);
     return;

@@ -1,62 +1,60 @@
 #include "Terramaker/Tasks/Object/CFootprintMarker.h"
 
-#include "Engine/Map/C2DImage.h"
+#include "Engine/Images/ITransImage.h"
 #include "Engine/Map/CIsoEngine.h"
-#include "ImgLib/Images/KelmoraIso.h"
-#include "ImgLib/Images/LIsoLayer.h"
-#include "ImgLib/Scene/IsoScene.h"
+#include "Interface/Overlays/CInterfCursor.h"
+#include "Interface/Views/CIsoInterface.h"
+#include "Terramaker/Tasks/Object/CFootprintImage.h"
+#include "Terramaker/Tasks/Object/ObjectImages.h"
+
+#include <algorithm>
+#include <climits>
+#include <vector>
 
 namespace terramaker
 {
-namespace
+CFootprintMarker::CFootprintMarker() = default;
+
+CFootprintMarker::~CFootprintMarker() = default;
+
+ITransImage* CFootprintMarker::Mark(bool accepted)
 {
-// The layer of the game's move path, which the editor has no use for.
-const CIsoLayer& FootprintLayer()
-{
-  return LIsoLayer::SYM_MOVE_PATH;
-}
+  std::unique_ptr<ITransImage>& mark = m_marks[accepted ? 1 : 0];
+  if (!mark)
+    mark = LoadObjectPicture(accepted ? kAccepted : kRefused);
+  return mark.get();
 }
 
-CFootprintMarker::~CFootprintMarker()
+void CFootprintMarker::Update(CInterfCursor& cursor, int layer, CIsoInterface& control, const POINT& mouse,
+                              const MapPosition& cell, const SIZE& size, bool accepted)
 {
-  Clear();
-}
-
-void CFootprintMarker::Clear()
-{
-  m_cell = MapPosition{-1, -1};
-  m_size = SIZE{0, 0};
-  if (m_shown == 0)
-    return;
-  if (const SmartPtr<CIsoEngine> engine = CIsoEngine::Get())
-    engine->ClearLayer(FootprintLayer());
-  m_shown = 0;
-  RedrawMapDisplays();
-}
-
-void CFootprintMarker::Update(const MapPosition& cell, const SIZE& size, bool accepted)
-{
-  if (cell == m_cell && size.cx == m_size.cx && size.cy == m_size.cy && accepted == m_accepted)
-    return;
-  Clear();
-  const SmartPtr<CIsoEngine> engine = CIsoEngine::Get();
-  const SmartPtr<KelmoraIso> pictures = KelmoraIso::Get();
-  if (!engine || !pictures || (size.cx <= 1 && size.cy <= 1) || cell.x < 0 || cell.y < 0)
-    return;
-  m_cell = cell;
-  m_size = size;
   m_accepted = accepted;
-  for (int y = cell.y; y < cell.y + size.cy; ++y)
+  m_shown = 0;
+  ITransImage* mark = Mark(accepted);
+  if (mark == nullptr)
+    return;
+  // Each marked cell's box corner on the screen, and the box around them.
+  const SmartPtr<CIsoEngine> engine = CIsoEngine::Get();
+  const SIZE side = engine ? engine->GetMapSize() : SIZE{0, 0};
+  std::vector<POINT> places;
+  RECT box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  for (int y = cell.y; size.cx * size.cy > 1 && y < cell.y + size.cy; ++y)
     for (int x = cell.x; x < cell.x + size.cx; ++x)
     {
-      C2DImage* image = pictures->CreateImage(accepted ? kAccepted : kRefused, false, 0, nullptr);
-      if (image == nullptr)
+      if (x < 0 || y < 0 || x >= side.cx || y >= side.cy)
         continue;
-      if (engine->AddImage(SIsoCell{x, y}, FootprintLayer(), image, 0, 0))
-        ++m_shown;
-      else
-        delete image;
+      POINT corner{0, 0};
+      control.CellToScreen(SIsoCell{x, y}, corner);
+      places.push_back(corner);
+      box = RECT{std::min(box.left, corner.x), std::min(box.top, corner.y),
+                 std::max(box.right, corner.x + CIsoEngine::kCellWidth),
+                 std::max(box.bottom, corner.y + CIsoEngine::kCellHeight)};
     }
-  RedrawMapDisplays();
+  for (POINT& place : places)
+    place = POINT{place.x - box.left, place.y - box.top};
+  m_shown = static_cast<int>(places.size());
+  const SIZE extent = places.empty() ? SIZE{0, 0} : SIZE{box.right - box.left, box.bottom - box.top};
+  const POINT hotSpot = places.empty() ? POINT{0, 0} : POINT{mouse.x - box.left, mouse.y - box.top};
+  cursor.SetImage(layer, new CFootprintImage(*mark, std::move(places), extent), hotSpot, &control.GetRect());
 }
 }

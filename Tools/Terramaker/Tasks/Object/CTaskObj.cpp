@@ -22,8 +22,11 @@ namespace terramaker
 namespace
 {
 constexpr int kInvalidMarkCursor = 14;
+// The object's picture, the marks of its footprint over it, the refusal's
+// mark; the pointer's arrow lies above them all.
 constexpr int kObjectLayer = 0;
-constexpr int kInvalidMarkLayer = 1;
+constexpr int kFootprintLayer = 1;
+constexpr int kInvalidMarkLayer = 2;
 constexpr int kHalfCellWidth = 28;
 constexpr int kHalfCellHeight = 14;
 }
@@ -81,12 +84,13 @@ bool CTaskObj::FindCursor(CInterfCursor** cursor, const POINT& point)
   const MapPosition cell = CellAt(point);
   m_marker->Update(cell);
   const bool accepted = CanApply(cell);
-  m_footprint.Update(cell, GetObjectSize(), accepted);
   CInterfCursor* chosen = GetCursor(accepted);
   if (chosen == nullptr)
   {
+    m_footprint.Clear();
     return false;
   }
+  m_footprint.Update(*chosen, kFootprintLayer, *control, point, cell, GetObjectSize(), accepted);
   if (m_image && m_image->IsValid())
   {
     POINT screen{point.x, point.y};

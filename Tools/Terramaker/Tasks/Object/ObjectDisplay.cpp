@@ -10,6 +10,7 @@
 #include "Scenario/Map/CKelmoraMap.h"
 #include "Scenario/Map/CKelmoraPlan.h"
 #include "Scenario/Map/IMapElement.h"
+#include "Scenario/Sites/CKelRuin.h"
 #include "Scenario/Stacks/CKelStack.h"
 
 #include <vector>
@@ -24,6 +25,8 @@ void ShowObject(const IKelmoraObjectMap* map, const CKelmoraID& id, bool show)
     ShowIsoFortification(fortification, map, nullptr, show);
   else if (const auto* stack = FindObjectAs<CKelStack>(map, &id))
     ShowIsoStack(stack, map, nullptr, show);
+  else if (const auto* ruin = FindObjectAs<CKelRuin>(map, &id))
+    ShowIsoRuin(ruin, map, nullptr, show);
   else if (const auto* landmark = FindObjectAs<CKelLandmark>(map, &id))
     ShowIsoLandmark(landmark, map, nullptr, show);
   else if (const auto* crystal = FindObjectAs<CKelCrystal>(map, &id))
@@ -36,6 +39,16 @@ void ShowChangedObject(const IKelmoraObjectMap* map, const CKelmoraID& id)
 {
   if (id.IsValid())
   {
+    // A fortification's owner gives the land under it, and the ring of
+    // cells around it joins that land.
+    const auto* fortification = FindObjectAs<CFortification>(map, &id);
+    if (fortification != nullptr && fortification->GetPosition() != nullptr &&
+        fortification->GetSize() != nullptr)
+    {
+      const MapPosition& at = *fortification->GetPosition();
+      const MapSize& size = *fortification->GetSize();
+      ShowTiles(map, MapRect{at.x - 1, at.y - 1, at.x + size.width + 1, at.y + size.height + 1});
+    }
     ShowObject(map, id, true);
   }
   RedrawMapDisplays();

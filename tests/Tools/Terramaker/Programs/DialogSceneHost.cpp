@@ -3,6 +3,7 @@
 #include "Base/Shell/DeleteLater.h"
 #include "Interface/CInterfManager.h"
 #include "Interface/CInterface.h"
+#include "Terramaker/Session/EditorSession.h"
 
 namespace zvtest
 {
@@ -19,6 +20,11 @@ CInterface* DialogSceneHost::Open(std::unique_ptr<CInterface> dialog)
     if (SmartPtr<CInterfManager> interfaces = CInterfManager::Get())
       interfaces->ShowInterface(m_dialog.get());
   return m_dialog.get();
+}
+
+bool DialogSceneHost::IsNameOfAnotherScenario(const std::string& name) const
+{
+  return m_session != nullptr && m_session->IsNameOfAnotherScenario(name);
 }
 
 void DialogSceneHost::CloseDialog()

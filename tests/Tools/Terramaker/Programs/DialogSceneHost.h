@@ -6,8 +6,14 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 class CInterface;
+
+namespace terramaker
+{
+class EditorSession;
+}
 
 namespace zvtest
 {
@@ -16,7 +22,12 @@ namespace zvtest
 class DialogSceneHost : public terramaker::IDialogHost
 {
 public:
-  explicit DialogSceneHost(IKelmoraObjectMap* map) : m_map(map) {}
+  // With the session, a name is checked against the scenarios beside the
+  // one opened, as the editor checks it.
+  explicit DialogSceneHost(IKelmoraObjectMap* map, const terramaker::EditorSession* session = nullptr)
+      : m_map(map), m_session(session)
+  {
+  }
   ~DialogSceneHost() override;
 
   IKelmoraObjectMap* GetObjectMap() override { return m_map; }
@@ -24,6 +35,7 @@ public:
   void ShowObject(const CKelmoraID&) override { ++m_shown; }
   void CloseDialog() override;
   void ChoosePlayerRace(const LRaceCategory& race) override { m_race = race; }
+  bool IsNameOfAnotherScenario(const std::string& name) const override;
   void ShowEncyclopedia(const CKelmoraID& objectId, int flags) override
   {
     m_page = objectId;
@@ -44,6 +56,7 @@ public:
 
 private:
   IKelmoraObjectMap* m_map;
+  const terramaker::EditorSession* m_session;
   std::unique_ptr<CInterface> m_dialog;
   int m_modified = 0;
   int m_shown = 0;

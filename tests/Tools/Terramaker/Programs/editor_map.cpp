@@ -60,6 +60,7 @@
 #include "Scenario/Stacks/CKelStack.h"
 #include "SceneKit.h"
 #include "ScreenShots.h"
+#include "Terramaker/Dialogs/Fortifications/CCityInterf.h"
 #include "Terramaker/Dialogs/Scenario/CPlayerInterf.h"
 #include "Terramaker/Dialogs/Units/CStackInterf.h"
 #include "Terramaker/MapView/CEncyclopediaPopup.h"
@@ -79,6 +80,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -744,6 +746,26 @@ int main(int argc, char** argv)
   };
   std::map<std::string, MapPosition> placed;
   std::map<std::string, int> placedWidth;
+  // The screen's box around a square footprint and a ring of cells around
+  // it, within the map.
+  const auto footprintArea = [&](MapPosition at, int width, int ring)
+  {
+    RECT area{10000, 10000, -10000, -10000};
+    for (const MapPosition corner :
+         {MapPosition{at.x - ring, at.y - ring}, MapPosition{at.x + width - 1 + ring, at.y - ring},
+          MapPosition{at.x - ring, at.y + width - 1 + ring},
+          MapPosition{at.x + width - 1 + ring, at.y + width - 1 + ring}})
+    {
+      const POINT p = scene.PointOf(corner, 1, false);
+      area = RECT{std::min(area.left, p.x - CIsoEngine::kCellWidth / 2),
+                  std::min(area.top, p.y - CIsoEngine::kCellHeight / 2),
+                  std::max(area.right, p.x + CIsoEngine::kCellWidth / 2),
+                  std::max(area.bottom, p.y + CIsoEngine::kCellHeight / 2)};
+    }
+    const RECT view = scene.View()->GetMapControl()->GetRect();
+    return RECT{std::max(area.left, view.left), std::max(area.top, view.top),
+                std::min(area.right, view.right), std::min(area.bottom, view.bottom)};
+  };
   // A placement on a cell the tool accepts, shot with the object under the
   // mouse and once placed; a tool that ends with its placement (the player
   // tool) gives the panel's own tool back, the others stay and show the
@@ -791,6 +813,30 @@ int main(int argc, char** argv)
                  "the minimap does not show the " + name + " placed");
           return true;
         });
+    // While it was placed, every cell of a larger object's footprint showed
+    // its accepting mark over the object's picture that the cursor carries:
+    // the marks' colour, drawn where the footprint lies, is gone once the
+    // object stands there (the refusing mark is red).
+    script.Add("the " + name + "'s footprint showed while placing it",
+               [&, name]
+               {
+                 const int cells = placedWidth[name] * placedWidth[name];
+                 if (cells == 1)
+                   return true;
+                 // The mark's yellow as the palette gives it.
+                 static constexpr uint8_t kAcceptingMark[3] = {250, 240, 120};
+                 const RECT area = footprintArea(placed[name], placedWidth[name], 0);
+                 const long marked = zvtest::CountColourPixels(g_work + "/editor-" + name + "-accepted.bmp",
+                                                               area, kAcceptingMark, 40);
+                 const long after = zvtest::CountColourPixels(g_work + "/editor-" + name + "-placed.bmp",
+                                                              area, kAcceptingMark, 40);
+                 // A cell's mark is its outline, some 110 pixels, a half of
+                 // it shared with the next cell's.
+                 Expect(marked - after >= 40L * cells,
+                        "the " + name + "'s footprint shows " + std::to_string(marked - after) +
+                            " pixels of its marks over " + std::to_string(cells) + " cells");
+                 return true;
+               });
     // A click on the covered cell is refused with its reason, which OK
     // takes away.
     if (!endsItself)
@@ -1249,6 +1295,71 @@ int main(int argc, char** argv)
                if (script.IsStepStart())
                  zvtest::SceneKit::PressKey(SDLK_RETURN);
                return propTask() != nullptr && propTask()->GetPopup() == nullptr && settled(200);
+             });
+
+  // A village given a new owner in its dialog stands on its owner's land as
+  // soon as the dialog closes: the map then shows, under the village and
+  // around it, what drawing the scenario anew shows.
+  const auto cityDialog = [&] {
+    return propTask() != nullptr ? dynamic_cast<terramaker::CCityInterf*>(propTask()->GetPopup()) : nullptr;
+  };
+  const auto villageOwner = [&]
+  {
+    const CKelmoraID* id = GetKelmoraPlan(Map())->FindObjectAt(placed["village"], CFortification::kIdType);
+    const CFortification* village = id != nullptr ? FindObjectAs<CFortification>(Map(), id) : nullptr;
+    return village != nullptr && village->GetOwnerId() != nullptr ? *village->GetOwnerId() : CKelmoraID();
+  };
+  CKelmoraID ownerBefore;
+  script.Add("the village's dialog opens by the properties tool",
+             [&]
+             {
+               if (script.IsStepStart())
+               {
+                 ownerBefore = villageOwner();
+                 zvtest::SceneKit::Click(scene.PointOf(placed["village"], placedWidth["village"]));
+                 return false;
+               }
+               return cityDialog() != nullptr && settled(300);
+             });
+  script.Add("its owner's spin gives the village another owner; OK",
+             [&]
+             {
+               terramaker::CCityInterf* city = cityDialog();
+               if (city == nullptr)
+                 return false;
+               if (script.IsStepStart())
+               {
+                 // The spin holds its two arrows, the increasing one first.
+                 CInterface* spin = city->GetDialog()->FindControl("SPIN_OWNER");
+                 CInterface* up = spin != nullptr && spin->GetChildCount() == 2 ? spin->GetChild(0) : nullptr;
+                 Expect(up != nullptr, "the village's dialog has no owner's spin");
+                 if (up != nullptr)
+                   zvtest::SceneKit::Click(zvtest::SceneKit::CentreOf(up->GetRect()));
+                 return up == nullptr;
+               }
+               if (villageOwner() == ownerBefore || !settled(300))
+                 return false;
+               zvtest::SceneKit::PressKey(SDLK_RETURN);
+               return true;
+             });
+  shotStep("editor-village-new-owner", {},
+           [&] { return propTask() != nullptr && propTask()->GetPopup() == nullptr; });
+  shotStep("editor-village-drawn-anew",
+           []
+           {
+             BuildIsoScene(Map(), nullptr);
+             RedrawMapDisplays();
+           });
+  script.Add("the village's land after its dialog is the land drawn anew",
+             [&]
+             {
+               // The village's cells and the ring around them.
+               const RECT area = footprintArea(placed["village"], placedWidth["village"], 1);
+               const long differences = zvtest::CountAreaDifferences(
+                   g_work + "/editor-village-new-owner.bmp", g_work + "/editor-village-drawn-anew.bmp", area);
+               Expect(differences == 0, "the village's new owner left " + std::to_string(differences) +
+                                            " pixels of the old land around it");
+               return true;
              });
 
   // The right button held over a stack, a city and a site shows their

@@ -15,6 +15,7 @@
 #include "EditorScene.h"
 #include "EditorViewInput.h"
 
+#include "Base/Settings/CKelSettings.h"
 #include "Base/Shell/CIdleHandler.h"
 #include "Base/Shell/CUIManager.h"
 #include "Engine/Images/CImageFill.h"
@@ -32,6 +33,7 @@
 #include "Platform/Input/SdlInput.h"
 #include "Platform/Os/Clock.h"
 #include "Platform/Os/MessageBeep.h"
+#include "Platform/Os/MessageBox.h"
 #include "Scenario/Cities/CCapital.h"
 #include "Scenario/Cities/CFortification.h"
 #include "Scenario/Map/CKelmoraMap.h"
@@ -97,6 +99,26 @@ bool BoxOnTop()
     return true;
   return Phase() != nullptr && Phase()->GetQuestion().IsOpen() &&
          zveditor::TopScreen() == static_cast<CInterface*>(Phase()->GetQuestion().GetBox());
+}
+
+// Ctrl+S pressed (Ctrl stays held until the save is told), or Ctrl let go.
+void PressCtrlS(bool press = true)
+{
+  if (!press)
+  {
+    zvtest::PushKey(false, SDLK_LCTRL);
+    return;
+  }
+  zvtest::PushKey(true, SDLK_LCTRL, KMOD_LCTRL);
+  zvtest::PushKey(true, SDLK_s, KMOD_LCTRL);
+  zvtest::PushKey(false, SDLK_s, KMOD_LCTRL);
+}
+
+// The text a message box tells.
+std::string BoxText(CKelmoraMsgBox* box)
+{
+  auto* text = dynamic_cast<CTextBoxInterf*>(box->GetDialog()->FindControl("TXT_INFO"));
+  return text != nullptr && text->GetText() != nullptr ? text->GetText() : "";
 }
 
 // Once the main menu stands: a click on its button.
@@ -236,6 +258,8 @@ int main(int argc, char** argv)
   std::string gaveUp;
   MapPosition capital{-1, -1};
   std::uint32_t beeps = 0;
+  int systemBoxes = 0;
+  int systemBoxHook = 0;
   const int code = terramaker::RunEditor(
       [&](CUIManager& shell)
       {
@@ -412,14 +436,57 @@ int main(int argc, char** argv)
                      CEditorScene::PressKey(SDLK_RETURN);
                      return true;
                    });
-        script.Add("its OK closes it; Ctrl+S saves",
+        // A save that fails (the scenario folder is a file for a while) is
+        // told once, with its reason, in the editor's own box on the screen,
+        // even where the settings ask for errors to be shown: never in a
+        // system box as well.
+        script.Add("its OK closes it; Ctrl+S saves where no scenario can be written",
                    [&]
                    {
                      if (zveditor::TopScreen() != Phase()->GetPanel() || !Settled(script))
                        return false;
-                     zvtest::PushKey(true, SDLK_LCTRL, KMOD_LCTRL);
-                     zvtest::PushKey(true, SDLK_s, KMOD_LCTRL);
-                     zvtest::PushKey(false, SDLK_s, KMOD_LCTRL);
+                     // As an editing tool's change would.
+                     Phase()->SetModified(1);
+                     EditorApp::Get().GetSettings().SetFlag(CKelSettings::FlagDisplayErrors, true);
+                     systemBoxHook = AddBeforeMessageBox([&systemBoxes] { ++systemBoxes; });
+                     fs::rename(scene.GetScenarios(), scene.GetScenarios() + ".kept");
+                     std::ofstream(scene.GetScenarios()) << "not a folder";
+                     PressCtrlS();
+                     return true;
+                   });
+        script.Add("the failed save is told once, in the editor's box",
+                   [&]
+                   {
+                     auto* box = dynamic_cast<CKelmoraMsgBox*>(zveditor::TopScreen());
+                     if (box == nullptr || !Settled(script))
+                       return false;
+                     const std::string told = BoxText(box);
+                     const std::string failed = InterfText(CKelmoraID("X001TA0005"));
+                     if (told.rfind(failed.substr(0, failed.find("%SCENARIONAME%")), 0) != 0 ||
+                         told.size() <= failed.size())
+                       scene.Fail("the failed save says: " + told);
+                     if (systemBoxes != 0)
+                       scene.Fail("the failed save was told in a system box as well");
+                     const RECT shown = box->GetRect();
+                     if (shown.left < 0 || shown.top < 0 || shown.right > 640 || shown.bottom > 480)
+                       scene.Fail("the failed save's box runs off the screen");
+                     scene.Shoot("save-failed");
+                     PressCtrlS(false);
+                     CEditorScene::PressKey(SDLK_RETURN);
+                     return true;
+                   });
+        script.Add("the box goes, the scenario still changed; Ctrl+S saves",
+                   [&]
+                   {
+                     if (zveditor::TopScreen() != Phase()->GetPanel() || !Settled(script))
+                       return false;
+                     if (!Phase()->IsModified())
+                       scene.Fail("the failed save cleared the scenario's change");
+                     RemoveBeforeMessageBox(systemBoxHook);
+                     EditorApp::Get().GetSettings().SetFlag(CKelSettings::FlagDisplayErrors, false);
+                     fs::remove(scene.GetScenarios());
+                     fs::rename(scene.GetScenarios() + ".kept", scene.GetScenarios());
+                     PressCtrlS();
                      return true;
                    });
         script.Add("the save is told",
@@ -428,7 +495,7 @@ int main(int argc, char** argv)
                      if (dynamic_cast<CKelmoraMsgBox*>(zveditor::TopScreen()) == nullptr || !Settled(script))
                        return false;
                      scene.Shoot("saved");
-                     zvtest::PushKey(false, SDLK_LCTRL);
+                     PressCtrlS(false);
                      CEditorScene::PressKey(SDLK_RETURN);
                      return true;
                    });

@@ -24,7 +24,9 @@
 #include "Interface/Controls/CToggleButton.h"
 #include "Interface/Dialogs/CAutoDialog.h"
 #include "Interface/Dialogs/CDialogInterf.h"
+#include "Interface/MsgBox/CKelmoraMsgBox.h"
 #include "Interface/Overlays/CCursor.h"
+#include "Interface/Texts/InterfText.h"
 #include "LoopScript.h"
 #include "Scenario/CKelmoraScenarioMap.h"
 #include "Scenario/CScenarioInfo.h"
@@ -73,9 +75,10 @@ bool HasMinimap(CDialogInterf* dialog)
 
 std::string g_work;
 std::vector<std::string> g_failures;
-const std::vector<std::string> kShots = {
-    "player-list",     "player-changed", "diplomacy", "objective-ruin", "objective-stack", "objective-city",
-    "objective-share", "objectives",     "hint-add",  "hints",          "properties"};
+const std::vector<std::string> kShots = {"player-list",     "player-changed",  "diplomacy",
+                                         "objective-ruin",  "objective-stack", "objective-city",
+                                         "objective-share", "objectives",      "hint-add",
+                                         "hints",           "properties",      "properties-name-taken"};
 
 void Expect(bool holds, const std::string& what)
 {
@@ -215,7 +218,7 @@ int main(int argc, char** argv)
                                  return false;
                                }
                                map = session->GetScenarioMap();
-                               host = std::make_unique<zvtest::DialogSceneHost>(map);
+                               host = std::make_unique<zvtest::DialogSceneHost>(map, session.get());
                                return true;
                              });
 
@@ -735,7 +738,8 @@ int main(int argc, char** argv)
               return g_hand.Play(
                   [&]
                   {
-                    g_hand.Type(properties, "EDIT_SCEN_NAME", "Ashen Fork Revisited");
+                    // Another sample's name, in other letters' case.
+                    g_hand.Type(properties, "EDIT_SCEN_NAME", "EMBERFALL");
                     g_hand.Type(properties, "EDIT_DESCRIPTION", "The fork burns again.");
                     g_hand.Type(properties, "EDIT_DES_NAME", "Cartographers of the Fork");
                   });
@@ -767,6 +771,39 @@ int main(int argc, char** argv)
                   g_failures.push_back(std::string(spin) + " shows no number that reads on its field");
               }
               return true;
+            });
+        // The lists would show two scenarios of one name: OK refuses it with
+        // its reason in the editor's box, and the dialog stays.
+        zvtest::SceneAddStep(
+            script, "OK refuses another scenario's name",
+            [&]
+            {
+              if (script.IsStepStart())
+              {
+                before = zvtest::ScenarioBytes(map);
+                ClickControl(properties, "BTN_OK");
+                return false;
+              }
+              auto* box = TopAs<CKelmoraMsgBox>();
+              if (box == nullptr || script.StepAge() < 300)
+                return false;
+              const std::string told = zvtest::BoxText(box->GetDialog(), "TXT_INFO");
+              Expect(told == InterfText(CKelmoraID("X001TA0018")),
+                     "another scenario's name is refused with '" + told + "'");
+              Expect(host->GetDialog() == properties && zvtest::ScenarioBytes(map) == before,
+                     "another scenario's name closed the dialog or changed the scenario");
+              if (!zvtest::SceneShotWhenShown(script, box, g_work, "properties-name-taken", g_failures))
+                return false;
+              zvtest::ScenePress(SDLK_RETURN);
+              return true;
+            });
+        zvtest::SceneAddStep(
+            script, "the scenario's own new name is typed",
+            [&]
+            {
+              if (!g_hand.IsPlaying() && (Top() != properties || script.StepAge() < 300))
+                return false;
+              return g_hand.Play([&] { g_hand.Type(properties, "EDIT_SCEN_NAME", "Ashen Fork Revisited"); });
             });
         zvtest::SceneAddStep(script, "OK stores the properties",
                              [&]
