@@ -40,6 +40,13 @@ def segment_distance(p, a, b):
     return math.hypot(px - ax - t * dx, py - ay - t * dy)
 
 
+def across(p, a, b):
+    """How far p lies from the middle between a and b along the way from a
+    to b: the river of a water chapter runs across that middle."""
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    return ((p[0] - (a[0] + b[0]) / 2) * dx + (p[1] - (a[1] + b[1]) / 2) * dy) / math.hypot(dx, dy)
+
+
 def roles_for(chapter, layout_of):
     goal = chapter.get('goal_village')
     band = chapter.get('war_band')
@@ -53,7 +60,8 @@ def roles_for(chapter, layout_of):
             # villages that train the army for it, and away from the foe
             near, far = chapter.get('goal_reach', (20, 26))
             return lambda c, k: near - k // 1000 <= math.dist(c, own) <= far + k // 1000 and \
-                math.dist(c, other) > 15 - k // 500
+                math.dist(c, other) > 15 - k // 500 and \
+                (not chapter.get('goal_by_river') or abs(across(c, own, other)) <= 2 + k // 1000)
         if o.oid in chapter.get('road_villages', ()):
             # a small village of the foe's half laid on the lord's road to
             # the goal instead, one more stage of the march

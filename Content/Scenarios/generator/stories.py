@@ -110,7 +110,8 @@ CHAPTERS = {
         village=('Millford', 'Mühlfurt', 'Gué-du-Moulin'),
         # The Pale Court earns more gold a turn than the other races: it
         # starts this chapter with the first chapter's purse.
-        road_villages=['@FO9', '@FO10', '@FO12'], foe_start=FOE_START[0]),
+        # Millford is a ford: it stands on the river, its mills by the water
+        road_villages=['@FO9', '@FO10', '@FO12'], foe_start=FOE_START[0], goal_by_river=True),
     'campaign2_2.scen': chapter(
         2202, 'mixed', 2, 'ruin', dict(
             briefing=t("The brands lead to Oldmoor, where the Covenant digs in the Barrow of Kings for the Crown's "
