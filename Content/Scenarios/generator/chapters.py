@@ -9,6 +9,7 @@
 import math
 import os
 import random
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -159,11 +160,21 @@ def tell(scen, chapter):
     races = scen.head('races').split()
     own, foe = RACES[races[0]], RACES[races[1]]
     number = chapter['number']
-    foe_capital = next(o for o in scen.of('CCapital') if o.get('OWNER') == '@PL2').get('NAME_TXT')
+    capital = [n.strip() for n in next(o for o in scen.of('CCapital') if o.get('OWNER') == '@PL2')
+               .get('NAME_TXT').split('|')]
+    capital = capital * 3 if len(capital) == 1 else capital
+
+    def told(text):
+        """The text with the foe's capital named in each language."""
+        return ' | '.join(part.replace('{cap}', capital[i]) for i, part in enumerate(text.split(' | ')))
     for key in ('briefing', 'won', 'lost'):
         if key in chapter['texts']:
-            scen.set_head(key, chapter['texts'][key].replace('{cap}', foe_capital))
-    scen.of('CScenarioHint')[0].set('HINT', chapter['texts']['hint'].replace('{cap}', foe_capital))
+            scen.set_head(key, told(chapter['texts'][key]))
+    scen.of('CScenarioHint')[0].set('HINT', told(chapter['texts']['hint']))
+    # the French texts leave a space before a colon, as every other does
+    parts = scen.head('description').split(' | ')
+    parts[2] = re.sub(r'^(Chapitre \d+):', r'\1 :', parts[2])
+    scen.set_head('description', ' | '.join(parts))
     if number == 0:
         scen.set_head('difficulty', 'L_EASY')
     # the goal

@@ -18,6 +18,9 @@ under trees, riders and bandits in the open; the chapters' later ruins and
 their goals by the stronger of the ground's pair, the skirmish maps' by an
 orc warrior and the ground's lighter guard, as their balance was measured.
 
+Capitals. Each race's capital is named in the three languages, and so is
+the map whose name holds it.
+
 Rods. A rod is a lord's mark on its own land: one that stands far from its
 owner's capitals is taken off the map.
 """
@@ -206,6 +209,29 @@ def far_rods(scen):
     return far
 
 
+# ---- capitals ----
+
+# Each race's capital in the three languages, as its villages are named.
+CAPITALS = {
+    'Harrowmere': ('Harrowmere', 'Eggensee', 'Lac-la-Herse'),
+    'Deepmantle': ('Deepmantle', 'Tiefenmantel', 'Manteau-Profond'),
+    'Emberhold': ('Emberhold', 'Glutfeste', 'Fort-des-Braises'),
+    'Cindergrave': ('Cindergrave', 'Aschengrab', 'Cendrefosse'),
+}
+
+
+def name_capitals(scen):
+    """Writes every capital's name in the three languages, and the map's
+    own name and description with it in each."""
+    for c in scen.of('CCapital'):
+        c.set('NAME_TXT', ' | '.join(CAPITALS[c.get('NAME_TXT').split('|')[0].strip()]))
+    for key in ('name', 'description'):
+        parts = scen.head(key).split(' | ')
+        for english, names in CAPITALS.items():
+            parts = [p.replace(english, names[i]) if i > 0 else p for i, p in enumerate(parts)]
+        scen.set_head(key, ' | '.join(parts))
+
+
 # ---- names ----
 
 class Names:
@@ -275,6 +301,7 @@ def main():
             # by the water a village or ruin takes a water name now and then
             wet_name = wet and o.cls in ('CKelVillage', 'CKelRuin') and rng.random() < 0.5
             o.set(FIELD[o.cls], ' | '.join(fresh(o.cls, wet_name)))
+        name_capitals(scen)
         guard(scen, n, scen.of('CKelMission')[0].get('OBJV_ID') or '')
         for rod in far_rods(scen):
             scen.objs.remove(rod)

@@ -139,9 +139,9 @@ CHAPTERS = {
         2404, 'forest', 4, 'capital', dict(
             briefing=t("Sereth the Pale has raised the moor around Harrowmere, and the crown lies hidden in her "
                        "capital, {cap}. Take {cap} and bring the crown home.",
-                       "Sereth die Bleiche hat das Moor um Harrowmere erweckt, und die Krone liegt in ihrer "
+                       "Sereth die Bleiche hat das Moor um Eggensee erweckt, und die Krone liegt in ihrer "
                        "Hauptstadt {cap} verborgen. Nehmt {cap} und bringt die Krone heim.",
-                       "Sereth la Blême a réveillé la lande autour de Harrowmere, et la couronne est cachée dans "
+                       "Sereth la Blême a réveillé la lande autour de Lac-la-Herse, et la couronne est cachée dans "
                        "sa capitale, {cap}. Prenez {cap} et rapportez la couronne."),
             hint=capital_hint('the Pale Court', 'des Bleichen Hofes', 'de la Cour pâle')),
         # Cindergrave had fallen to the Crown's first company on the ninth
