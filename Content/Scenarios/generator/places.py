@@ -72,7 +72,7 @@ ENDINGS = [
     ('by', 'dorf', 'Bourg'), ('stead', 'statt', 'Mas'), ('dale', 'tal', 'Val'), ('ley', 'au', 'Pré'),
     ('field', 'feld', 'Champ'), ('cross', 'kreuz', 'Croix'), ('hollow', 'mulde', 'Creux'),
     ('wood', 'wald', 'Bois'), ('gate', 'tor', 'Porte'), ('croft', 'hof', 'Ferme'), ('combe', 'grund', 'Combe'),
-    ('ham', 'heim', 'Hameau'),
+    ('ham', 'heim', 'Clos'),
 ]
 # Endings of places by the water.
 WATER_ENDINGS = [('ford', 'furt', 'Gué'), ('mere', 'see', 'Lac'), ('brook', 'bach', 'Ru'),
