@@ -222,14 +222,19 @@ CAPITALS = {
 
 def name_capitals(scen):
     """Writes every capital's name in the three languages, and the map's
-    own name and description with it in each."""
+    texts that name one with it in each."""
     for c in scen.of('CCapital'):
         c.set('NAME_TXT', ' | '.join(CAPITALS[c.get('NAME_TXT').split('|')[0].strip()]))
-    for key in ('name', 'description'):
-        parts = scen.head(key).split(' | ')
+    def translated(text):
+        parts = text.split(' | ')
         for english, names in CAPITALS.items():
             parts = [p.replace(english, names[i]) if i > 0 else p for i, p in enumerate(parts)]
-        scen.set_head(key, ' | '.join(parts))
+        return ' | '.join(parts)
+    for key in ('name', 'description', 'briefing', 'won', 'lost'):
+        if scen.head(key):
+            scen.set_head(key, translated(scen.head(key)))
+    for hint in scen.of('CScenarioHint'):
+        hint.set('HINT', translated(hint.get('HINT')))
 
 
 # ---- names ----
