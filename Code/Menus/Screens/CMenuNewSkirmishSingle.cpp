@@ -26,8 +26,9 @@ std::vector<LRaceCategory> CMenuNewSkirmishSingle::OfferedRaces(const CScenarioC
   {
     const CKelCampaign* campaign = list->Find(CampaignId(n));
     const bool chapter = campaign != nullptr && std::any_of(campaign->Begin(), campaign->End(),
-                                                            [&](const CampaignScenario& scenario)
-                                                            { return scenario.scenarioId == entry.scenarioId; });
+                                                            [&](const CampaignScenario& scenario) {
+                                                              return scenario.scenarioId == entry.scenarioId;
+                                                            });
     if (chapter)
     {
       const LRaceCategory race = campaign->GetPlayRace();

@@ -7,9 +7,9 @@
 namespace
 {
 // The words of water a name may begin or end with.
-const char* const kWaterWords[] = {"ford",  "mere",  "mire",   "brook",  "bridge",  "water",   "lake",
-                                   "fen",   "marsh", "pool",   "weir",   "river",   "sunken",  "drowned",
-                                   "flooded", "tide", "shore", "wharf", "harbour", "ferry"};
+const char* const kWaterWords[] = {"ford",    "mere",  "mire",  "brook", "bridge",  "water",  "lake",
+                                   "fen",     "marsh", "pool",  "weir",  "river",   "sunken", "drowned",
+                                   "flooded", "tide",  "shore", "wharf", "harbour", "ferry"};
 
 // The sea serpent, the marsh witch, the harpooner and the pirate captain.
 const char* const kWaterCreatures[] = {"G000UU5008", "G000UU5009", "G000UU500c", "G000UU5103"};
@@ -62,8 +62,8 @@ bool WaterNear(const std::vector<std::string>& terrain, int x, int y, int side)
   {
     const std::string& cells = terrain[static_cast<std::size_t>(row)];
     const int width = static_cast<int>(cells.size());
-    for (int column = std::max(0, x - kPlaceWaterReach); column < std::min(width, x + side + kPlaceWaterReach);
-         ++column)
+    for (int column = std::max(0, x - kPlaceWaterReach);
+         column < std::min(width, x + side + kPlaceWaterReach); ++column)
     {
       if (cells[static_cast<std::size_t>(column)] == '~')
       {
@@ -132,7 +132,7 @@ bool IsWaterCreature(const std::string& unitType)
 std::string PlaceEnglishName(const ScenarioDescription::Object& object)
 {
   const char* field = object.className == "CKelVillage" ? "NAME_TXT"
-                      : object.className == "CKelRuin" ? "TITLE"
+                      : object.className == "CKelRuin"  ? "TITLE"
                                                         : "TXT_TITLE";
   const std::string* value = FootprintSide(object.className) > 0 ? FieldValue(object, field) : nullptr;
   return value != nullptr ? EnglishPart(*value) : "";

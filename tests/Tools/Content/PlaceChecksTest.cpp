@@ -53,9 +53,9 @@ TEST(PlaceGround, WaterNamesAndCreatures)
     bool water;
   };
   const Case cases[] = {
-      {"Millford", true},     {"Heronmere | Reihersee | Lac-aux-Herons", true},
-      {"Sunken Chapel", true}, {"Broken Bridge", true},
-      {"Fenwick", true},      {"Oldmoor", false},
+      {"Millford", true},         {"Heronmere | Reihersee | Lac-aux-Herons", true},
+      {"Sunken Chapel", true},    {"Broken Bridge", true},
+      {"Fenwick", true},          {"Oldmoor", false},
       {"Barrow of Kings", false}, {"Alderby", false},
   };
   for (const Case& c : cases)
@@ -64,7 +64,7 @@ TEST(PlaceGround, WaterNamesAndCreatures)
   }
   EXPECT_TRUE(IsWaterCreature("G000UU5009"));  // the marsh witch
   EXPECT_TRUE(IsWaterCreature("G000UU5008"));  // the sea serpent
-  EXPECT_FALSE(IsWaterCreature("G000UU5005"));  // the troll
+  EXPECT_FALSE(IsWaterCreature("G000UU5005")); // the troll
 }
 
 // A ford and a sunken chapel far from the lake, a sea serpent guarding a
@@ -104,17 +104,20 @@ TEST(PlaceGround, RefusesWaterOnDryGround)
 TEST(PlaceNames, RefusesNamesSharedOrRepeated)
 {
   PlaceNames names;
-  EXPECT_TRUE(names.AddScenario(Parsed(Map("Tarn", Village(1, "Oakhollow", 30, 30) + Village(2, "Alderby", 2, 2))))
-                  .empty());
+  EXPECT_TRUE(
+      names.AddScenario(Parsed(Map("Tarn", Village(1, "Oakhollow", 30, 30) + Village(2, "Alderby", 2, 2))))
+          .empty());
   EXPECT_TRUE(names.AddScenario(Parsed(Map("Fell", Village(1, "Thornby", 30, 30)))).empty());
   EXPECT_TRUE(names.Findings().empty());
 
-  const std::vector<std::string> twice = names.AddScenario(Parsed(
-      Map("Moss | Moos | Mousse", Village(1, "Oakhollow", 30, 30) + Village(2, "Thornby", 2, 2) +
-                                      Ruin("Hollow Keep", 20, 20, "G000UU5004") +
-                                      "object CKelSiteMage @SI1\nTXT_TITLE Hollow Keep\nPOS_X 2\nPOS_Y 30\nend\n")));
+  const std::vector<std::string> twice = names.AddScenario(
+      Parsed(Map("Moss | Moos | Mousse",
+                 Village(1, "Oakhollow", 30, 30) + Village(2, "Thornby", 2, 2) +
+                     Ruin("Hollow Keep", 20, 20, "G000UU5004") +
+                     "object CKelSiteMage @SI1\nTXT_TITLE Hollow Keep\nPOS_X 2\nPOS_Y 30\nend\n")));
   EXPECT_EQ(twice, std::vector<std::string>{"the map holds 2 places named Hollow Keep"});
-  EXPECT_EQ(names.Findings(), (std::vector<std::string>{"the maps Fell and Moss share the place names Thornby",
-                                                        "the maps Moss and Tarn share the place names Oakhollow"}));
+  EXPECT_EQ(names.Findings(),
+            (std::vector<std::string>{"the maps Fell and Moss share the place names Thornby",
+                                      "the maps Moss and Tarn share the place names Oakhollow"}));
 }
 }

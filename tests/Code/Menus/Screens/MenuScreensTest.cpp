@@ -1,5 +1,8 @@
 #include "App/Network/CKelNetwork.h"
 #include "App/Startup/LoadInterfText.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Base/Database/IDBenvironment.h"
+#include "Base/Database/OpenDbEnvironment.h"
 #include "Base/Settings/CKelSettings.h"
 #include "Base/Streams/CStreamBits.h"
 #include "Client/Chat/CKelChatMsg.h"
@@ -12,6 +15,7 @@
 #include "Client/Lobby/CMenusStartCashMsg.h"
 #include "Client/Lobby/CPlayerListMsg.h"
 #include "Client/Lobby/CReqKickOutPlayerMsg.h"
+#include "Data/Campaigns/CampaignList.h"
 #include "Data/Races/LoadedRaceName.h"
 #include "Data/Texts/TypedText.h"
 #include "Dialogs/DialogFixture.h"
@@ -24,10 +28,6 @@
 #include "Interface/Controls/CSpinButtonInterf.h"
 #include "Interface/Controls/CTextBoxInterf.h"
 #include "Interface/Dialogs/CDialogInterf.h"
-#include "Base/Containers/SmartPtr.h"
-#include "Base/Database/IDBenvironment.h"
-#include "Base/Database/OpenDbEnvironment.h"
-#include "Data/Campaigns/CampaignList.h"
 #include "Interface/Lists/CListBoxInterf.h"
 #include "Interface/Lists/CTextListBox.h"
 #include "Interface/MsgBox/CKelmoraMsgBox.h"
@@ -856,7 +856,8 @@ TEST_F(MenuScreensTest, NewSkirmishOffersAChapterOnlyToItsStorysRace)
   if (!GetCampaignList())
   {
     static SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
-    ASSERT_TRUE(LoadCampaignList((zvtest::RootDir() / "Campaign").string().c_str(), environment.Get()).success);
+    ASSERT_TRUE(
+        LoadCampaignList((zvtest::RootDir() / "Campaign").string().c_str(), environment.Get()).success);
   }
   m_app.exports = (zvtest::RootDir() / "Exports").string();
   m_screens = std::make_unique<CMenuScreens>(m_app, std::make_unique<CMenuVideos>(nullptr, nullptr));
