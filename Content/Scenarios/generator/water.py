@@ -1,11 +1,13 @@
 # What speaks of water and what stands by it, as the content check reads
 # them (Tools/Content/Check/PlaceGround): a name one of whose words begins
-# or ends with a word of water, a creature of the waters, and water within
+# or ends with a word of water (a short one only ends it), a creature of the waters, and water within
 # WATER_REACH cells of a footprint.
 import re
 
 WATER_WORDS = ('ford', 'mere', 'mire', 'brook', 'bridge', 'water', 'lake', 'fen', 'marsh', 'pool', 'weir',
                'river', 'sunken', 'drowned', 'flooded', 'tide', 'shore', 'wharf', 'harbour', 'ferry')
+# Words of water too short to begin a name by themselves ("Fennick" is no fen).
+ENDING_ONLY = ('fen', 'mire')
 # The sea serpent, the marsh witch, the harpooner and the pirate captain.
 WATER_CREATURES = ('G000UU5008', 'G000UU5009', 'G000UU500c', 'G000UU5103')
 WATER_REACH = 5
@@ -13,7 +15,7 @@ WATER_REACH = 5
 
 def named_for_water(english):
     for word in re.findall(r"[a-z]+", english.lower()):
-        if any(word.startswith(w) or word.endswith(w) for w in WATER_WORDS):
+        if any((word.startswith(w) and w not in ENDING_ONLY) or word.endswith(w) for w in WATER_WORDS):
             return True
     return False
 

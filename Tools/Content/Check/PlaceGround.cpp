@@ -11,6 +11,16 @@ const char* const kWaterWords[] = {"ford",    "mere",  "mire",  "brook", "bridge
                                    "fen",     "marsh", "pool",  "weir",  "river",   "sunken", "drowned",
                                    "flooded", "tide",  "shore", "wharf", "harbour", "ferry"};
 
+// Words of water too short to begin a name by themselves: "Fennick" is no
+// fen, "Redfen" is.
+const char* const kEndingOnly[] = {"fen", "mire"};
+
+bool EndingOnly(const char* water)
+{
+  return std::any_of(std::begin(kEndingOnly), std::end(kEndingOnly),
+                     [&](const char* word) { return std::string(word) == water; });
+}
+
 // The sea serpent, the marsh witch, the harpooner and the pirate captain.
 const char* const kWaterCreatures[] = {"G000UU5008", "G000UU5009", "G000UU500c", "G000UU5103"};
 
@@ -113,7 +123,7 @@ bool NamedForWater(const std::string& english)
     }
     for (const char* water : kWaterWords)
     {
-      if (!word.empty() && (word.rfind(water, 0) == 0 || EndsWith(word, water)))
+      if (!word.empty() && ((word.rfind(water, 0) == 0 && !EndingOnly(water)) || EndsWith(word, water)))
       {
         return true;
       }

@@ -13,7 +13,8 @@
 inline constexpr int kPlaceWaterReach = 5;
 
 // Whether an English name speaks of water: one of its words begins or ends
-// with a word of water ("Millford", "Heronmere", "Sunken Chapel").
+// with a word of water ("Millford", "Heronmere", "Sunken Chapel"; a short
+// one such as "fen" only ends it).
 bool NamedForWater(const std::string& english);
 
 // Whether the unit type lives in the waters.

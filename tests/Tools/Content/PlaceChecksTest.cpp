@@ -53,10 +53,11 @@ TEST(PlaceGround, WaterNamesAndCreatures)
     bool water;
   };
   const Case cases[] = {
-      {"Millford", true},         {"Heronmere | Reihersee | Lac-aux-Herons", true},
-      {"Sunken Chapel", true},    {"Broken Bridge", true},
-      {"Fenwick", true},          {"Oldmoor", false},
-      {"Barrow of Kings", false}, {"Alderby", false},
+      {"Millford", true},      {"Heronmere | Reihersee | Lac-aux-Herons", true},
+      {"Sunken Chapel", true}, {"Broken Bridge", true},
+      {"Blackfen", true},      {"Fennick Hold", false},
+      {"Oldmoor", false},      {"Barrow of Kings", false},
+      {"Alderby", false},
   };
   for (const Case& c : cases)
   {
