@@ -22,7 +22,8 @@ Capitals. Each race's capital is named in the three languages, and so is
 the map whose name holds it.
 
 Rods. A rod is a lord's mark on its own land: one that stands far from its
-owner's capitals is taken off the map.
+owner's capitals is taken off the map, and every lord of that map gets its
+rod beside its capital instead, all alike.
 """
 import itertools
 import math
@@ -32,7 +33,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from scenfile import ScenFile  # noqa: E402
-from ranks import stand  # noqa: E402
+from ranks import PLACES, kind, stand  # noqa: E402
 from names import told, TOLD_RUINS, VILLAGES, RUINS, SITES  # noqa: E402
 from water import named_for_water, water_near, WATER_CREATURES, WATER_REACH  # noqa: E402
 
@@ -191,6 +192,10 @@ def guard(scen, name, goal):
             types = [strong if chapter >= 3 or ruin.oid == goal else light, second]
         for unit, utype in zip(units, types):
             unit.set('TYPE', utype)
+        if all(kind(u.get('TYPE')) == 'back' for u in units):
+            # throwers and casters alone stand in the back line
+            for p in range(PLACES):
+                ruin.set('POS_%d' % p, str(p // 2) if p % 2 and p // 2 < len(units) else '-1')
 
 
 # ---- rods ----
@@ -235,6 +240,36 @@ def name_capitals(scen):
             scen.set_head(key, translated(scen.head(key)))
     for hint in scen.of('CScenarioHint'):
         hint.set('HINT', translated(hint.get('HINT')))
+
+
+def plant_rods(scen):
+    """Every lord's rod on its own land: a few cells from its capital
+    towards the middle of the map, the same for every lord."""
+    from scenfile import Obj
+    S = len(scen.terrain)
+    taken = set()
+    for o in scen.objs:
+        w = FOOTPRINT.get(o.cls, 5 if o.cls == 'CCapital' else 1)
+        if o.get('POS_X') is not None and o.cls != 'CKelRoad':
+            x0, y0 = int(o.get('POS_X')), int(o.get('POS_Y'))
+            taken |= {(x, y) for x in range(x0 - 1, x0 + w + 1) for y in range(y0 - 1, y0 + w + 1)}
+    at = len(scen.objs)
+    for c in scen.of('CCapital'):
+        cx, cy = int(c.get('POS_X')) + 2.5, int(c.get('POS_Y')) + 2.5
+        d = math.hypot(S / 2 - cx, S / 2 - cy)
+        for reach in range(9, 20):
+            x, y = int(cx + (S / 2 - cx) / d * reach), int(cy + (S / 2 - cy) / d * reach)
+            if (x, y) not in taken and scen.terrain[y][x] not in '~^':
+                break
+        else:
+            raise ValueError('no cell for the rod of %s' % c.get('OWNER'))
+        oid = '@RD%d,%d' % (x, y)
+        scen.objs.insert(at, Obj('CKelRod', oid, [('ROD_ID', oid), ('OWNER', c.get('OWNER')), ('POS_X', str(x)),
+                                                  ('POS_Y', str(y))], ['', "# %s's rod on its own land." %
+                                                                      c.get('OWNER')]))
+        at += 1
+    for o in scen.objs:
+        o.before = [line.replace(', and a rod planted on its far shore.', '.') for line in o.before]
 
 
 # ---- names ----
@@ -308,8 +343,11 @@ def main():
             o.set(FIELD[o.cls], ' | '.join(fresh(o.cls, wet_name)))
         name_capitals(scen)
         guard(scen, n, scen.of('CKelMission')[0].get('OBJV_ID') or '')
-        for rod in far_rods(scen):
+        far = far_rods(scen)
+        for rod in far:
             scen.objs.remove(rod)
+        if far:
+            plant_rods(scen)
         stand(scen)
         scen.write(os.path.join(folder, n))
 
