@@ -181,12 +181,14 @@ def guard(scen, name, goal):
     skirmish = scen.head('campaign') == 'C000CC0001' and not scen.of('CKelMission')[0].get('OBJV_ID')
     chapter = int(scen.head('scenario').split()[1]) if len(scen.head('scenario').split()) > 1 else 1
     for ruin in scen.of('CKelRuin'):
-        (light, strong), second = GUARDS[ground_of(scen, ruin, 3)]
+        ground = ground_of(scen, ruin, 3)
+        (light, strong), second = GUARDS[ground]
         units = [scen.find(u) for u in (ruin.get('UNIT_%d' % i) for i in range(6)) if u]
         if skirmish:
             types = [ORC, second] + [ORC] * (len(units) - 2)
-        elif ruin.oid == goal and units[0].get('TYPE') not in WATER_CREATURES:
-            # the goal of a chapter keeps the strength it was measured with
+        elif ground == 'water' or units[0].get('TYPE') not in WATER_CREATURES:
+            # a chapter's ruin keeps the first guard its games were measured
+            # with where it fits the ground
             types = [units[0].get('TYPE'), second]
         else:
             types = [strong if chapter >= 3 or ruin.oid == goal else light, second]
