@@ -163,6 +163,11 @@ void CMenuNewSkirmish::ShowRacePictures(const CScenarioCatalogEntry& entry, cons
   }
 }
 
+std::vector<LRaceCategory> CMenuNewSkirmish::OfferedRaces(const CScenarioCatalogEntry& entry) const
+{
+  return entry.races;
+}
+
 void CMenuNewSkirmish::StartGame()
 {
   const CScenarioCatalogEntry* entry = Selected();
@@ -176,7 +181,7 @@ void CMenuNewSkirmish::StartGame()
   choices.SetCampaignId(CSkirmishFilter::SkirmishCampaign());
   choices.SetScenarioName(entry->name.c_str());
   choices.SetScenarioDesc(entry->description.c_str());
-  choices.SetRaces(entry->races);
+  choices.SetRaces(OfferedRaces(*entry));
   choices.SetPlayerCount(static_cast<int>(entry->races.size()));
   if (!CreateGame())
   {

@@ -3,7 +3,10 @@
 #include "Menus/Screens/CMenuBase.h"
 #include "Menus/Screens/CMenuBox.h"
 
+#include "Data/Enums/Enumerations.h"
+
 #include <string>
+#include <vector>
 
 struct CTLBoxDisplayParm;
 struct CScenarioCatalogEntry;
@@ -37,6 +40,8 @@ protected:
   virtual bool CreateGame() = 0;
   // False while the typed names do not allow a start: nothing happens.
   virtual bool CanStart() { return true; }
+  // The races the players may take in the scenario: all of its races.
+  virtual std::vector<LRaceCategory> OfferedRaces(const CScenarioCatalogEntry& entry) const;
   virtual void ShowScenarioDetails(const CScenarioCatalogEntry& entry) = 0;
   // Shows the text of the id with "%X%" and "%Y%" both the map size.
   void ShowMapSize(const char* textId, const CScenarioCatalogEntry& entry);

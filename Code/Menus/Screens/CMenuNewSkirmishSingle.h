@@ -12,4 +12,8 @@ public:
 protected:
   bool CreateGame() override { return true; }
   void ShowScenarioDetails(const CScenarioCatalogEntry& entry) override;
+  // A chapter that a campaign's table lists (First Steps, or a race
+  // campaign's chapter when the settings include them) tells its campaign's
+  // story: it is played by that campaign's race alone.
+  std::vector<LRaceCategory> OfferedRaces(const CScenarioCatalogEntry& entry) const override;
 };

@@ -9,6 +9,7 @@
 import math
 import os
 import random
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -40,6 +41,13 @@ def segment_distance(p, a, b):
     return math.hypot(px - ax - t * dx, py - ay - t * dy)
 
 
+def across(p, a, b):
+    """How far p lies from the middle between a and b along the way from a
+    to b: the river of a water chapter runs across that middle."""
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    return ((p[0] - (a[0] + b[0]) / 2) * dx + (p[1] - (a[1] + b[1]) / 2) * dy) / math.hypot(dx, dy)
+
+
 def roles_for(chapter, layout_of):
     goal = chapter.get('goal_village')
     band = chapter.get('war_band')
@@ -53,7 +61,8 @@ def roles_for(chapter, layout_of):
             # villages that train the army for it, and away from the foe
             near, far = chapter.get('goal_reach', (20, 26))
             return lambda c, k: near - k // 1000 <= math.dist(c, own) <= far + k // 1000 and \
-                math.dist(c, other) > 15 - k // 500
+                math.dist(c, other) > 15 - k // 500 and \
+                (not chapter.get('goal_by_river') or abs(across(c, own, other)) <= 2 + k // 1000)
         if o.oid in chapter.get('road_villages', ()):
             # a small village of the foe's half laid on the lord's road to
             # the goal instead, one more stage of the march
@@ -151,11 +160,21 @@ def tell(scen, chapter):
     races = scen.head('races').split()
     own, foe = RACES[races[0]], RACES[races[1]]
     number = chapter['number']
-    foe_capital = next(o for o in scen.of('CCapital') if o.get('OWNER') == '@PL2').get('NAME_TXT')
+    capital = [n.strip() for n in next(o for o in scen.of('CCapital') if o.get('OWNER') == '@PL2')
+               .get('NAME_TXT').split('|')]
+    capital = capital * 3 if len(capital) == 1 else capital
+
+    def told(text):
+        """The text with the foe's capital named in each language."""
+        return ' | '.join(part.replace('{cap}', capital[i]) for i, part in enumerate(text.split(' | ')))
     for key in ('briefing', 'won', 'lost'):
         if key in chapter['texts']:
-            scen.set_head(key, chapter['texts'][key].replace('{cap}', foe_capital))
-    scen.of('CScenarioHint')[0].set('HINT', chapter['texts']['hint'].replace('{cap}', foe_capital))
+            scen.set_head(key, told(chapter['texts'][key]))
+    scen.of('CScenarioHint')[0].set('HINT', told(chapter['texts']['hint']))
+    # the French texts leave a space before a colon, as every other does
+    parts = scen.head('description').split(' | ')
+    parts[2] = re.sub(r'^(Chapitre \d+):', r'\1 :', parts[2])
+    scen.set_head('description', ' | '.join(parts))
     if number == 0:
         scen.set_head('difficulty', 'L_EASY')
     # the goal

@@ -11,7 +11,7 @@ CAMPAIGNS = [
     ('C000CC0001', 101, HUMAN, [UNDEAD], [('First Steps', 'Erste Schritte', 'Premiers pas')]),
     ('C000CC0002', 102, HUMAN, [UNDEAD, HERETIC, DWARF, UNDEAD],
      [('The Burning Ford', 'Die brennende Furt', 'Le gue en feu'), ('Banners at Oldmoor', 'Banner bei Oldmoor', 'Bannieres a Oldmoor'),
-      ('The Grey Pass', 'Der graue Pass', 'Le col gris'), ('Crown of Harrowmere', 'Krone von Harrowmere', 'Couronne de Harrowmere')]),
+      ('The Grey Pass', 'Der graue Pass', 'Le col gris'), ('Crown of Harrowmere', 'Krone von Eggensee', 'Couronne de Lac-la-Herse')]),
     ('C000CC0003', 103, DWARF, [HERETIC, UNDEAD, HUMAN, HERETIC],
      [('Deep Roads', 'Tiefe Wege', 'Routes profondes'), ('The Salt Mine', 'Die Salzmine', 'La mine de sel'),
       ('Hammer and Ash', 'Hammer und Asche', 'Marteau et cendre'), ('The Last Forge', 'Die letzte Esse', 'La derniere forge')]),
@@ -43,11 +43,11 @@ for campaign, index, race, foes, titles in CAMPAIGNS:
             for _ in range(6)]
         objective = OBJECTIVES[(number - 1) % 4] if campaign != 'C000CC0001' else OBJECTIVES[0]
         goal = OBJECTIVE_TEXTS[OBJECTIVES.index(objective)]
-        chapter = ('Chapter %d' % number, 'Kapitel %d' % number, 'Chapitre %d' % number)
+        chapter = ('Chapter %d: ' % number, 'Kapitel %d: ' % number, 'Chapitre %d : ' % number)
         header = dict(
             comment='%s, chapter %d of campaign %s.' % (title[0], number, campaign),
             name=' | '.join(title),
-            description=' | '.join('%s: %s' % (c, t) for c, t in zip(chapter, title)),
+            description=' | '.join(c + t for c, t in zip(chapter, title)),
             briefing=' | '.join(goal),
             won='The chapter is won. | Das Kapitel ist gewonnen. | Le chapitre est gagne.',
             lost='The chapter is lost. | Das Kapitel ist verloren. | Le chapitre est perdu.',

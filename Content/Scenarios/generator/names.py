@@ -1,18 +1,8 @@
 #!/usr/bin/env python3
-"""Gives every sample map names of its own: the villages, ruins and sites
-that no story names take their names from the pools below (the names of
-Content/ScenData's default tables, in the three languages), each map
-starting at a place of its own in each pool, so that no two maps share
-their names; the villages take their descriptions from a pool alike. A
-village or ruin that a map's texts name, and the goal of a chapter, keeps
-its name. Run once over the descriptions:
-    python3 names.py Content/Scenarios"""
-import os
-import sys
-
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from scenfile import ScenFile  # noqa: E402
-
+"""The names of the sample maps' places that the maps had first (the
+default name tables of Content/ScenData, in the three languages), and the
+villages' descriptions. places.py gives every map's places names of their
+own from these and from names it makes of parts."""
 VILLAGES = [
     ('Brackenford', 'Farnfurt', 'Gué-des-Fougères'), ('Ashwell', 'Aschenbrunn', 'Puits-de-Cendre'),
     ('Tallowby', 'Talgdorf', 'Bourg-au-Suif'), ('Saltmarrow', 'Salzmark', 'Moelle-de-Sel'),
@@ -123,11 +113,6 @@ DESCRIPTIONS = [
     ('Herb gatherers and healers', 'Kräutersammler und Heiler', 'Cueilleurs d\'herbes et guérisseurs'),
 ]
 
-# The maps whose names the screen tests' saved pictures show keep them.
-KEPT_MAPS = {'emberfall.scen', 'greatmarch.scen'}
-# The editor's scenes show Ashen Fork's villages with their descriptions.
-KEPT_DESCRIPTIONS = KEPT_MAPS | {'ashenfork.scen'}
-
 # Ruins a story speaks of in other words than their titles.
 TOLD_RUINS = {'Shrine of the Fork'}
 
@@ -137,42 +122,3 @@ def told(scen):
     texts = [scen.head(key) or '' for key in ('name', 'description', 'briefing', 'won', 'lost')]
     texts += [o.get('HINT') or '' for o in scen.of('CScenarioHint')]
     return ' '.join(t.split('|')[0] for t in texts)
-
-
-def rename(objs, field, pool, start, keep):
-    kept = {o.get(field).split('|')[0].strip() for o in objs if keep(o)}
-    names = [n for n in pool if n[0] not in kept]
-    at = start % len(names)
-    for o in objs:
-        if keep(o):
-            continue
-        o.set(field, ' | '.join(names[at % len(names)]))
-        at += 1
-
-
-def main():
-    folder = sys.argv[1]
-    files = sorted(n for n in os.listdir(folder) if n.endswith('.scen'))
-    for index, name in enumerate(files):
-        if name in KEPT_MAPS:
-            continue
-        path = os.path.join(folder, name)
-        scen = ScenFile(path)
-        story = told(scen)
-        goal = scen.of('CKelMission')[0].get('OBJV_ID') or ''
-
-        def keep(o, field):
-            return o.oid == goal or o.get(field).split('|')[0].strip() in story
-
-        rename(scen.of('CKelVillage'), 'NAME_TXT', VILLAGES, index * 11, lambda o: keep(o, 'NAME_TXT'))
-        rename(scen.of('CKelRuin'), 'TITLE', RUINS, index * 5,
-               lambda o: keep(o, 'TITLE') or o.get('TITLE').split('|')[0].strip() in TOLD_RUINS)
-        for kind, pool in SITES.items():
-            rename(scen.of(kind), 'TXT_TITLE', pool, index * 3, lambda o: False)
-        if name not in KEPT_DESCRIPTIONS:
-            rename(scen.of('CKelVillage'), 'DESC_TXT', DESCRIPTIONS, index * 7, lambda o: False)
-        scen.write(path)
-
-
-if __name__ == '__main__':
-    main()

@@ -121,8 +121,10 @@ header96 = dict(header72)
 header96.update(comment='The Great March: a large map for four lords.',
     name='The Great March | Der Grosse Marsch | La Grande Marche',
     description='Four realms and the wide wild lands between. | Vier Reiche und die weite Wildnis dazwischen. | Quatre royaumes et les terres sauvages entre eux.')
-lake_tomb = ('A tomb of an earlier war by the lake, and a rod planted on its far shore.',
-             lambda *_: [tomb(42, 50, "The Lost Vanguard | Die Verlorene Vorhut | L'Avant-garde perdue"), rod(55, 45, '@PL1')], False)
+# No lord's rod stands in the middle of the map: a rod far from its lord's
+# capital had given the Crown land no other lord starts with.
+lake_tomb = ('A tomb of an earlier war by the lake.',
+             lambda *_: [tomb(42, 50, "The Lost Vanguard | Die Verlorene Vorhut | L'Avant-garde perdue")], False)
 open(sys.argv[1] + '/greatmarch.scen', 'w').write(build(203, 96, [HUMAN, DWARF, UNDEAD, HERETIC], header96, scaled(frame72(), 2), [('~', 5), ('^', 2)],
                                                         fixed=[lake_tomb]))
 

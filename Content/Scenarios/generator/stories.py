@@ -110,7 +110,8 @@ CHAPTERS = {
         village=('Millford', 'Mühlfurt', 'Gué-du-Moulin'),
         # The Pale Court earns more gold a turn than the other races: it
         # starts this chapter with the first chapter's purse.
-        road_villages=['@FO9', '@FO10', '@FO12'], foe_start=FOE_START[0]),
+        # Millford is a ford: it stands on the river, its mills by the water
+        road_villages=['@FO9', '@FO10', '@FO12'], foe_start=FOE_START[0], goal_by_river=True),
     'campaign2_2.scen': chapter(
         2202, 'mixed', 2, 'ruin', dict(
             briefing=t("The brands lead to Oldmoor, where the Covenant digs in the Barrow of Kings for the Crown's "
@@ -138,9 +139,9 @@ CHAPTERS = {
         2404, 'forest', 4, 'capital', dict(
             briefing=t("Sereth the Pale has raised the moor around Harrowmere, and the crown lies hidden in her "
                        "capital, {cap}. Take {cap} and bring the crown home.",
-                       "Sereth die Bleiche hat das Moor um Harrowmere erweckt, und die Krone liegt in ihrer "
+                       "Sereth die Bleiche hat das Moor um Eggensee erweckt, und die Krone liegt in ihrer "
                        "Hauptstadt {cap} verborgen. Nehmt {cap} und bringt die Krone heim.",
-                       "Sereth la Blême a réveillé la lande autour de Harrowmere, et la couronne est cachée dans "
+                       "Sereth la Blême a réveillé la lande autour de Lac-la-Herse, et la couronne est cachée dans "
                        "sa capitale, {cap}. Prenez {cap} et rapportez la couronne."),
             hint=capital_hint('the Pale Court', 'des Bleichen Hofes', 'de la Cour pâle')),
         # Cindergrave had fallen to the Crown's first company on the ninth

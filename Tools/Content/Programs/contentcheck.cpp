@@ -20,6 +20,8 @@
 #include "Content/Check/MapVariety.h"
 #include "Content/Check/ObjectKindReach.h"
 #include "Content/Check/ObjectiveReach.h"
+#include "Content/Check/PlaceGround.h"
+#include "Content/Check/PlaceNames.h"
 #include "Content/Check/RaceMana.h"
 #include "Content/Check/ScenarioNames.h"
 #include "Content/Check/ScenarioTexts.h"
@@ -110,6 +112,7 @@ int CheckScenarios(const char* folder, char** first, char** last)
   }
   ScenarioTexts texts;
   MapLayouts layouts;
+  PlaceNames places;
   int count = 0;
   for (char** source = first; source != last; ++source)
   {
@@ -128,7 +131,8 @@ int CheckScenarios(const char* folder, char** first, char** last)
     ScenarioDescription description;
     ParseScenarioDescription(text.str(), &description, &error);
     for (std::vector<std::string> more :
-         {world.AddScenario(*map), texts.AddScenario(*map), names.AddScenario(description)})
+         {world.AddScenario(*map), texts.AddScenario(*map), names.AddScenario(description),
+          places.AddScenario(description), FindPlaceGroundFaults(description)})
     {
       findings.insert(findings.end(), more.begin(), more.end());
     }
@@ -146,7 +150,7 @@ int CheckScenarios(const char* folder, char** first, char** last)
   if (last - first >= 2)
   {
     std::vector<std::string> findings = world.Findings();
-    for (std::vector<std::string> more : {texts.Findings(), layouts.Findings()})
+    for (std::vector<std::string> more : {texts.Findings(), layouts.Findings(), places.Findings()})
     {
       findings.insert(findings.end(), more.begin(), more.end());
     }

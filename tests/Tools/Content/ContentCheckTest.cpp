@@ -409,8 +409,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "the neutral stack led by G000UU5101 is a walk of 6 from the nearest capital and 18"},
         // a road cut short of its village
         BrokenScenario{"campaign2_1.scen",
-                       "object CKelRoad @RO38,12\nROAD_ID @RO38,12\nINDEX 0\nPOS_X 38\nPOS_Y 12\nend\n", "",
-                       "the city S102FO0003 is joined by no road to another city"},
+                       "object CKelRoad @RO33,4\nROAD_ID @RO33,4\nINDEX 15\nPOS_X 33\nPOS_Y 4\nend\n", "",
+                       "the city S102FO0005 is joined by no road to another city"},
         // a skirmish map's road cut short of its village
         BrokenScenario{"emberfall.scen",
                        "object CKelRoad @RO6,20\nROAD_ID @RO6,20\nINDEX 3\nPOS_X 6\nPOS_Y 20\nend\n", "",
@@ -450,7 +450,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScenario{"campaign5_2.scen", "ITEM_TYPE G000IG0033", "ITEM_TYPE G000IG0019",
                        "the ruin Harvest Barrow holds League Boots, which its story does not name"},
         BrokenScenario{"campaign3_1.scen", "briefing Dorrek Oakhewer,", "briefing Borli Stonefist,",
-                       "the briefing calls Borli Stonefist, not the player's lord Dorrek Oakhewer"}));
+                       "the briefing calls Borli Stonefist, not the player's lord Dorrek Oakhewer"},
+        // a sea serpent guarding a ruin of the dry ash fields, as it did
+        BrokenScenario{
+            "campaign3_3.scen", "UNIT_ID @UN26\nTYPE G000UU500a", "UNIT_ID @UN26\nTYPE G000UU5008",
+            "the ruin Crypt of Silvan is guarded by G000UU5008, a creature of the waters, on dry ground"}));
 
 // A map whose ground its name does not call for, as the chapters were
 // before they were laid out afresh: the pass without its mountains, the
@@ -625,6 +629,10 @@ INSTANTIATE_TEST_SUITE_P(
         // the one landmark of its type
         BrokenWorld{"campaign2_3.scen", "TYPE G000MM0014", "TYPE G000MM0001",
                     "no scenario uses the landmark type G000MM0014"},
+        // a village of Four Crowns named as one of Emberfall's, as every
+        // skirmish map's were
+        BrokenWorld{"fourcrowns.scen", "NAME_TXT Brackenford | Farnfurt", "NAME_TXT Boarstead | Farnfurt",
+                    "the maps Emberfall and Four Crowns share the place names Boarstead"},
         // a human capital with the undead's name
         BrokenWorld{
             "emberfall.scen", "NAME_TXT Harrowmere", "NAME_TXT Cindergrave",

@@ -1,5 +1,8 @@
 #include "App/Network/CKelNetwork.h"
 #include "App/Startup/LoadInterfText.h"
+#include "Base/Containers/SmartPtr.h"
+#include "Base/Database/IDBenvironment.h"
+#include "Base/Database/OpenDbEnvironment.h"
 #include "Base/Settings/CKelSettings.h"
 #include "Base/Streams/CStreamBits.h"
 #include "Client/Chat/CKelChatMsg.h"
@@ -12,6 +15,7 @@
 #include "Client/Lobby/CMenusStartCashMsg.h"
 #include "Client/Lobby/CPlayerListMsg.h"
 #include "Client/Lobby/CReqKickOutPlayerMsg.h"
+#include "Data/Campaigns/CampaignList.h"
 #include "Data/Races/LoadedRaceName.h"
 #include "Data/Texts/TypedText.h"
 #include "Dialogs/DialogFixture.h"
@@ -844,6 +848,49 @@ TEST_F(MenuScreensTest, NewSkirmishKeepsTheChosenScenarioAndGoesOn)
   EXPECT_EQ(choices.GetRaces(), first->races);
   EXPECT_EQ(choices.GetPlayerCount(), static_cast<int>(first->races.size()));
   EXPECT_EQ(m_screens->Phase().GetState(), 9u); // the video before the race menu
+}
+
+// First Steps tells the Crown's story: played on its own it is the Crown's
+// alone (the Court's lord had been offered it, one leader and a skeleton
+// against the Crown's three under the Crown's briefing), while a map with no
+// story offers each of its races.
+TEST_F(MenuScreensTest, NewSkirmishOffersAChapterOnlyToItsStorysRace)
+{
+  ASSERT_EQ(zvtest::LoadSampleGlobals().code, 0);
+  if (!GetCampaignList())
+  {
+    static SmartPtr<IDBenvironment> environment(OpenDbEnvironment(""));
+    ASSERT_TRUE(
+        LoadCampaignList((zvtest::RootDir() / "Campaign").string().c_str(), environment.Get()).success);
+  }
+  m_app.exports = (zvtest::RootDir() / "Exports").string();
+  m_screens = std::make_unique<CMenuScreens>(m_app, std::make_unique<CMenuVideos>(nullptr, nullptr));
+  const CScenarioCatalog& catalog = m_screens->GetCatalog();
+  const struct
+  {
+    const char* scenario;
+    std::vector<LRaceCategory> races;
+  } cases[] = {
+      {"S101SC0001", {LRaceCategory::L_HUMAN}},
+      {"S201SC0000", {LRaceCategory::L_HUMAN, LRaceCategory::L_UNDEAD}},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.scenario);
+    int index = -1;
+    for (int i = 0; i < catalog.GetCount(); ++i)
+      if (catalog.GetEntry(i)->scenarioId == CKelmoraID(c.scenario))
+        index = i;
+    ASSERT_GE(index, 0);
+    m_screens->Phase().SetState(7);
+    m_screens->Phase().Transition(0);
+    auto* list = dynamic_cast<CTextListBox*>(CurrentDialog()->FindControl("TLBOX_GAME_SLOT"));
+    ASSERT_NE(list, nullptr);
+    list->SetSelectedIndex(index);
+    Click("BTN_LOAD");
+    EXPECT_EQ(m_screens->Phase().Choices().GetRaces(), c.races);
+    EXPECT_EQ(m_screens->Phase().Choices().GetPlayerCount(), 2);
+  }
 }
 
 TEST_F(MenuScreensTest, NewSkirmishWithoutScenariosOnlyGoesBack)

@@ -493,7 +493,10 @@ std::set<std::string> BudgetsNeverSpendable(const std::vector<std::string>& turn
 // took (scripts/aigames plays many such games).
 TEST_F(ComputerPlayerWinner, EveryComputerPlayerPlaysItsWholeGame)
 {
-  const std::pair<int, std::string> end = PlayToEnd("emberfall.sg", 1010, kSeededGameTurnLimit);
+  // Seed 1010 had been this game until Emberfall's ruins were guarded by
+  // creatures of its dry ground: the Court then won on turn 38 without
+  // casting a spell, a whole game of another course.
+  const std::pair<int, std::string> end = PlayToEnd("emberfall.sg", 1012, kSeededGameTurnLimit);
   std::cout << "turn " << end.first << ", winner '" << end.second << "'\n";
   const std::map<std::string, std::vector<std::string>> turns = TurnsByPlayer(AiLog());
   ASSERT_EQ(m_tally->done.size(), 2u);
