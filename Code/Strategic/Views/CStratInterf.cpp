@@ -5,6 +5,7 @@
 #include "App/Screens/ScreenMakers.h"
 #include "App/Shell/CKelmora.h"
 #include "Base/Settings/CKelSettings.h"
+#include "Base/Shell/CUIManager.h"
 #include "Client/Commands/CCmdBeginTurnMsg.h"
 #include "Client/Commands/CCmdCastSpellMsg.h"
 #include "Client/Commands/CCmdEndTurnMsg.h"
@@ -48,6 +49,7 @@
 #include "Interface/Utils/InterfBinders.h"
 #include "Interface/Views/CIsoInterface.h"
 #include "IsoAnims/Factory/CCommandAnimations.h"
+#include "Platform/Input/InputTimes.h"
 #include "Scenario/CScenarioInfo.h"
 #include "Scenario/Cities/CCapital.h"
 #include "Scenario/Cities/CFortification.h"
@@ -87,6 +89,7 @@
 #include "Strategic/Views/SpellPanel.h"
 #include "Strategic/Views/ViewTexts.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace
@@ -826,6 +829,8 @@ int CStratInterf::OnMouseButton(std::uint16_t message, const POINT& point)
 {
   if (m_lock > 0)
     return 1;
+  if (message == WM_LBUTTONDOWN && IsPressOnClosedScreen(point))
+    return 1;
   if (const int taken = CMainView::OnMouseButton(message, point))
     return taken;
   if (message == WM_LBUTTONUP && IsPanel(GetScreenDialog(), kStackPanel))
@@ -838,6 +843,15 @@ int CStratInterf::OnMouseButton(std::uint16_t message, const POINT& point)
     return 0;
   ShowObjectInfo(point);
   return 1;
+}
+
+bool CStratInterf::IsPressOnClosedScreen(const POINT& point) const
+{
+  // The desktop's double-click rectangle: four pixels either way.
+  constexpr int kNear = 4;
+  const SmartPtr<CUIManager> shell = CUIManager::Get();
+  return m_uncovered && shell && shell->GetTime() - m_uncoveredTime < GetDoubleClickTime() &&
+         std::abs(point.x - m_uncoveredAt.x) <= kNear && std::abs(point.y - m_uncoveredAt.y) <= kNear;
 }
 
 void CStratInterf::OpenSelection()
@@ -897,6 +911,13 @@ int CStratInterf::OnKey(std::uint16_t key, std::uint16_t keyData)
 void CStratInterf::OnActivate(bool active, bool byApplication)
 {
   CMainView::OnActivate(active, byApplication);
+  const SmartPtr<CUIManager> shell = CUIManager::Get();
+  if (active && !byApplication && shell)
+  {
+    m_uncovered = true;
+    m_uncoveredTime = shell->GetTime();
+    m_uncoveredAt = shell->GetCursorPos();
+  }
   if (m_cycling)
   {
     if (active)

@@ -9,6 +9,7 @@
 #include "Strategic/Views/CMainView.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -127,11 +128,18 @@ private:
   bool IsMyTurn() const;
   void StartCommandAnimations();
   void StopCommandAnimations();
+  bool IsPressOnClosedScreen(const POINT& point) const;
 
   CIsoInterface* m_mapView = nullptr;
   SmartPtr<CPaletteCycling> m_cycling;
   std::optional<CKelmoraID> m_selection;
   int m_lock = 0;
+  // Where and when a screen above the map last closed: a press there soon
+  // after (the second click of a double click on its button, or a click on
+  // the next of a turn's boxes before it shows) is not meant for the map.
+  POINT m_uncoveredAt{};
+  std::uint32_t m_uncoveredTime = 0;
+  bool m_uncovered = false;
   bool m_waitCursor = false;
   Panel m_panel = Panel::kStack;
   // The spell or item the spell panel shows.

@@ -199,6 +199,8 @@ int main(int argc, char** argv)
   std::string gaveUp;
   SGame game;
   CKelmoraID selectedBefore;
+  POINT reportOk{};
+  bool clickedAgain = false;
   const int code = RunGame(
       [&](CUIManager& shell)
       {
@@ -295,7 +297,7 @@ int main(int argc, char** argv)
                             SceneKit::Presented() && script.StepAge() > 500 &&
                             g_kit.Shoot("next-turn-report");
                    });
-        script.Add("a click on the report's OK closes it and the map under the button keeps its "
+        script.Add("a double click on the report's OK closes it and the map under the button keeps its "
                    "selection and gets no move flag; the map shows the next turn's number",
                    [&]
                    {
@@ -315,7 +317,24 @@ int main(int argc, char** argv)
                          g_kit.Fail("the next turn's report is not on top");
                          return true;
                        }
-                       SceneKit::Click(SceneKit::CentreOf(report->GetDialog(), "BTN_OK"));
+                       // A double click, as a player hurrying through the
+                       // turn's boxes makes: the second press comes as soon
+                       // as the report is gone.
+                       reportOk = SceneKit::CentreOf(report->GetDialog(), "BTN_OK");
+                       SceneKit::Click(reportOk);
+                       clickedAgain = false;
+                       return false;
+                     }
+                     if (!clickedAgain)
+                     {
+                       // The second press, as soon as the map is uncovered.
+                       if (TopAs<CStratInterf>() != nullptr && game.Playing())
+                       {
+                         SceneKit::Click(reportOk);
+                         clickedAgain = true;
+                       }
+                       else
+                         game.AnswerUntilPlaying(script);
                        return false;
                      }
                      if (!game.AnswerUntilPlaying(script) || game.Turn() != game.firstTurn + 1 ||
