@@ -336,7 +336,9 @@ struct FakeApp : IMenuApp
   void CreateClient() override { calls.push_back("client"); }
   const char* GetDefaultPlayerName() const override { return "Orlen"; }
   std::string GetExportsFolder() const override { return exports; }
+  bool IncludeCampaign() const override { return includeCampaign; }
   std::string exports;
+  bool includeCampaign = false;
   void StartSinglePlayGame(const CMenuChoices&, const char* name, int, int, int) override
   {
     calls.push_back(std::string("start ") + name);
@@ -850,10 +852,11 @@ TEST_F(MenuScreensTest, NewSkirmishKeepsTheChosenScenarioAndGoesOn)
   EXPECT_EQ(m_screens->Phase().GetState(), 9u); // the video before the race menu
 }
 
-// First Steps tells the Crown's story: played on its own it is the Crown's
-// alone (the Court's lord had been offered it, one leader and a skeleton
-// against the Crown's three under the Crown's briefing), while a map with no
-// story offers each of its races.
+// First Steps tells the Crown's story: offered on its own (the settings
+// include the campaigns' scenarios) it is the Crown's alone (the Court's lord
+// had been offered it, one leader and a skeleton against the Crown's three
+// under the Crown's briefing), while a map with no story offers each of its
+// races.
 TEST_F(MenuScreensTest, NewSkirmishOffersAChapterOnlyToItsStorysRace)
 {
   ASSERT_EQ(zvtest::LoadSampleGlobals().code, 0);
@@ -864,6 +867,7 @@ TEST_F(MenuScreensTest, NewSkirmishOffersAChapterOnlyToItsStorysRace)
         LoadCampaignList((zvtest::RootDir() / "Campaign").string().c_str(), environment.Get()).success);
   }
   m_app.exports = (zvtest::RootDir() / "Exports").string();
+  m_app.includeCampaign = true;
   m_screens = std::make_unique<CMenuScreens>(m_app, std::make_unique<CMenuVideos>(nullptr, nullptr));
   const CScenarioCatalog& catalog = m_screens->GetCatalog();
   const struct
