@@ -850,6 +850,9 @@ bool CStratInterf::IsPressOnClosedScreen(const POINT& point) const
   // The desktop's double-click rectangle: four pixels either way.
   constexpr int kNear = 4;
   const SmartPtr<CUIManager> shell = CUIManager::Get();
+  // Only the map itself: the frame's buttons take every click.
+  if (m_mapView == nullptr || !m_mapView->HitTest(point))
+    return false;
   return m_uncovered && shell && shell->GetTime() - m_uncoveredTime < GetDoubleClickTime() &&
          std::abs(point.x - m_uncoveredAt.x) <= kNear && std::abs(point.y - m_uncoveredAt.y) <= kNear;
 }
